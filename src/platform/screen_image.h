@@ -1,0 +1,35 @@
+// The 80 x 25 cell screen as the console shows it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace stirps {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenCols = 80;
+inline constexpr int kScreenCells = kScreenRows * kScreenCols;
+
+// One character cell: a code page 437 code and an attribute byte
+// (bits 0-3 foreground, 4-6 background, 7 blink).
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+struct ScreenImage {
+  std::array<Cell, kScreenCells> cells{};
+  int cursorRow = 1;  // 1-based; may stand one row below the screen after a line ends on row 25
+  int cursorCol = 1;
+  bool cursorVisible = false;
+
+  // Rows and columns are 1-based and must lie on the screen.
+  Cell& At(int row, int col) { return cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))]; }
+  const Cell& At(int row, int col) const {
+    return cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
+  }
+  static bool OnScreen(int row, int col) { return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols; }
+};
+
+}  // namespace stirps

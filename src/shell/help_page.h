@@ -1,0 +1,46 @@
+// The text of the help page: every routine of every menu, in two columns.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace stirps::help_page {
+
+inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
+
+struct Line {
+  int row;  // window row
+  int col;  // window column
+  std::string_view text;
+};
+
+inline constexpr std::array<Line, 22> kLines = {{
+    {1, 2, "             DATE MENU              │           RELATIONSHIP MENU"_cp},
+    {2, 2, "1 Returns day of the week for date* │ 1 Returns your relationship to"_cp},
+    {3, 2, "2 Returns date of birth from age*   │   cousins of ancestors/descendants*"_cp},
+    {4, 2, "  on a given date                   │ 2 Returns relationship of any two"_cp},
+    {5, 2, "3 Describes calendar changes from   │   descendants of a common ancestor*"_cp},
+    {6, 2, "  `Old Style' to `New Style'        │ 3 Chart showing relationships of"_cp},
+    {7, 1, "─────────────────────────────────────┤   you to other relatives"_cp},
+    {8, 2, "          AHNENTAFEL MENU           ├───────────────────────────────────────"_cp},
+    {9, 2, "1 First & last ahnentafel numbers*  │             SOUNDEX MENU"_cp},
+    {10, 2, "  for 14 generations                │ 1 Returns soundex code for surname"_cp},
+    {11, 2, "2 Relationship of desc. to ancestor*│ 2 Describes soundex coding system*"_cp},
+    {12, 2, "3 Returns chart No. and position No.├───────────────────────────────────────"_cp},
+    {13, 2, "  for a given ahnentafel number*    │          HENRY NUMBER MENU"_cp},
+    {14, 2, "4 Sample ancestor chart             │ 1 Returns relationship of person"_cp},
+    {15, 2, "5 About ahnentafels & Tiny Tafels*  │   to progenitor from Henry No.*"_cp},
+    {16, 2, "6 Sample ahnentafel list            │ 2 Henry No. System explanation*"_cp},
+    {17, 2, "7 Tiny Tafel sample, explanation*   │ 3 Returns No. for Henry letter*"_cp},
+    {18, 1, "─────────────────────────────────────┼───────────────────────────────────────"_cp},
+    {19, 2, "      LAND MEASUREMENTS MENU        │            ADDITIONAL HELP "_cp},
+    {20, 2, "1 Measurement conversions           │ ADDITIONAL HELP IS GIVEN ON SCREENS"_cp},
+    {21, 2, "2 Section measurements              │ ACCOMPANYING EACH OF THE ROUTINES"_cp},
+    {22, 2, "3 Typical township                  │ MARKED BY AN ASTERISK ON THIS SCREEN."_cp},
+}};
+
+inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
+
+}  // namespace stirps::help_page

@@ -1,0 +1,13 @@
+// The help page and the quit notice of the main menu.
+#pragma once
+
+namespace stirps {
+
+struct Program;
+
+// The page of routines; any key returns to the main menu, bar on "Quit".
+void ShowHelp(Program& p);
+// The closing notice, left on the screen; the cursor ends at row 22.
+void ShowQuit(Program& p);
+
+}  // namespace stirps

@@ -1,0 +1,97 @@
+#include "shell/menu_tree.h"
+
+#include "shell/help_screen.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+#include "ui/attr.h"
+#include "ui/menu.h"
+#include "ui/program.h"
+#include "ui/work_area.h"
+
+namespace stirps {
+
+namespace {
+
+constexpr int kMain = -1;  // the current menu: the main menu, or a sub-menu's index
+
+void SetMainMenu(Program& p) {
+  MenuSettings& m = p.menu;
+  const auto& items = MainMenuItems();
+  for (std::size_t i = 0; i < items.size(); ++i) m.menuItems[i + 1] = items[i];
+  m.menuCount = static_cast<int>(items.size());
+  m.menuTitle = MainMenuTitle();
+  m.menuRow = 2;
+  m.menuCol = 2;
+  m.menuWidth = 30;
+  m.menuAttr = FNattr(15, 0);
+  m.menuBarAttr = FNattr(0, 7);
+  m.menuFrame = 2;
+  m.menuShadow = 2;
+  m.menuExplode = 1;
+  m.menuDefault = 7;
+}
+
+void SetSubMenu(Program& p, const SubMenu& sub) {
+  MenuSettings& m = p.menu;
+  for (std::size_t i = 0; i < sub.items.size(); ++i) m.menuItems[i + 1] = sub.items[i].text;
+  m.menuCount = static_cast<int>(sub.items.size());
+  m.menuTitle = sub.title;
+}
+
+// Returns false once "Quit" has been chosen.
+bool RunMainMenu(Program& p, int& current) {
+  SetMainMenu(p);
+  LightBarMenu(p);
+  const int choice = p.menu.menuChoice;
+  if (choice == 0) {  // Esc: the main menu again, the bar where it was
+    p.menu.menuChoice = p.menu.menuBarLast;
+  } else if (choice <= 6) {
+    p.menu.menuChoice = 1;
+    current = choice - 1;
+  } else if (choice == 7) {
+    ShowHelp(p);
+  } else {
+    ShowQuit(p);
+    return false;
+  }
+  return true;
+}
+
+void RunSubMenu(Program& p, int& current) {
+  const SubMenu& sub = SubMenus()[static_cast<std::size_t>(current)];
+  SetSubMenu(p, sub);
+  LightBarMenu(p);
+  const int n = p.menu.menuCount;
+  // Esc in a sub-menu does what its "Main Menu" item does.
+  const int k = p.menu.menuChoice == 0 ? n : p.menu.menuChoice;
+  if (k < n) {
+    p.menu.menuChoice = n;
+    PrepareWorkArea(p);
+    sub.items[static_cast<std::size_t>(k - 1)].routine(p);
+  } else {
+    p.menu.menuChoice = 8;
+    PrepareWorkArea(p);
+    current = kMain;
+  }
+}
+
+}  // namespace
+
+void RunMenuTree(Program& p) {
+  int current = kMain;
+  for (;;) {
+    if (current == kMain) {
+      if (!RunMainMenu(p, current)) return;
+    } else {
+      RunSubMenu(p, current);
+    }
+  }
+}
+
+void RunProgram(Program& p) {
+  FillStartupTables(p);
+  ShowWelcome(p);
+  RunMenuTree(p);
+}
+
+}  // namespace stirps

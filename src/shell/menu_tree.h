@@ -1,0 +1,13 @@
+// The menu tree: the main menu, the six sub-menus and their dispatch.
+#pragma once
+
+namespace stirps {
+
+struct Program;
+
+// Runs the whole program from start-up until "Quit" has been chosen.
+void RunProgram(Program& p);
+// Runs the menu tree from the main menu until "Quit" has been chosen.
+void RunMenuTree(Program& p);
+
+}  // namespace stirps

@@ -1,0 +1,64 @@
+#include "shell/menus.h"
+
+#include "ahnentafel/routines.h"
+#include "dates/routines.h"
+#include "henry/routines.h"
+#include "land/routines.h"
+#include "platform/cp437.h"
+#include "relationship/routines.h"
+#include "soundex/routines.h"
+
+namespace stirps {
+
+const std::array<std::string_view, 8>& MainMenuItems() {
+  static const std::array<std::string_view, 8> items = {
+      "Date Menu"_cp,         "Soundex Menu"_cp,      "Ahnentafel Menu"_cp, "Relationship Menu"_cp,
+      "Henry Number Menu"_cp, "Land Measurements"_cp, "Help"_cp,            "Quit"_cp,
+  };
+  return items;
+}
+
+const std::array<SubMenu, 6>& SubMenus() {
+  static const std::array<SubMenu, 6> menus = {{
+      {" Date Calculator "_cp,
+       {{"Day of Week from Date"_cp, RunDayOfWeek},
+        {"Date of Birth from Age"_cp, RunDateOfBirth},
+        {"Date Information"_cp, ShowCalendarInfo},
+        {"Main Menu"_cp, nullptr}}},
+      {" Soundex Menu "_cp,
+       {{"Soundex Code from Name"_cp, RunSoundexCoder},
+        {"Soundex Information "_cp, ShowSoundexInfo},
+        {"Main Menu"_cp, nullptr}}},
+      {" Ahnentafel Menu "_cp,
+       {{"Ancestor Nos. by Generation"_cp, ShowGenerationTable},
+        {"Relationship Between 2 Nos."_cp, AhnentafelRelationship},
+        {"Chart No. for Ahnen. Number"_cp, ChartPosition},
+        {"Sample Ancestor Chart"_cp, ShowSampleChart},
+        {"Ahnentafel Information"_cp, ShowAhnentafelInfo},
+        {"Sample Ahnentafel List"_cp, ShowSampleList},
+        {"Tiny Tafel Example"_cp, ShowTinyTafelExample},
+        {"Main Menu"_cp, nullptr}}},
+      {" Relationship Menu "_cp,
+       {{"Cousin Calculator"_cp, RunCousinCalculator},
+        {"Common Ancestor Calculator"_cp, RunCommonAncestorCalculator},
+        {"Relationship Chart"_cp, ShowRelationshipChart},
+        {"Main Menu"_cp, nullptr}}},
+      {" Henry Menu "_cp,
+       {{"Henry No. Relationships"_cp, RunHenryRelationship},
+        {"Henry System Information"_cp, ShowHenryInfo},
+        {"Henry No. Equivalencies"_cp, RunHenryEquivalency},
+        {"Main Menu"_cp, nullptr}}},
+      {" Measurement Menu "_cp,
+       {{"Land Measurement Conversions"_cp, ShowLandConversions},
+        {"Section Land Measurements"_cp, ShowSectionMeasurements},
+        {"Typical Township Layout"_cp, ShowTownshipLayout},
+        {"Main Menu"_cp, nullptr}}},
+  }};
+  return menus;
+}
+
+}  // namespace stirps
+
+namespace stirps {
+std::string_view MainMenuTitle() { return "═ Move Cursor, Press ENTER "_cp; }
+}  // namespace stirps

@@ -1,0 +1,26 @@
+// Reading a typed entry after a prompt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stirps {
+
+struct Program;
+
+inline constexpr int kMaxEntryLength = 255;
+
+// Reads one entry at the text cursor, echoed in the current colours.
+// Backspace and Left remove the last character, Esc erases the entry, Enter
+// ends it and moves the cursor to the start of the next line. Other extended
+// keys are stored as character 0 (shown blank). Control characters are
+// ignored: they are neither stored nor echoed. Keys beyond maxLength are
+// ignored.
+std::string ReadEntry(Program& p, int maxLength = kMaxEntryLength);
+
+// The prompt convention: blank `blanks` cells of the row from column 20, show
+// the prompt there and read the entry that follows it.
+std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt,
+                           int maxLength = kMaxEntryLength);
+
+}  // namespace stirps

@@ -1,0 +1,50 @@
+#include "ui/menu.h"
+
+#include "ui/direct_writers.h"
+#include "ui/key_input.h"
+#include "ui/program.h"
+
+namespace stirps {
+
+void LightBarMenu(Program& p) {
+  MenuSettings& m = p.menu;
+  OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
+             m.menuExplode);
+  LabelWindow(p, 2, m.menuTitle);
+  for (int i = 1; i <= m.menuCount; ++i) {
+    QPRINTC(p.screen, m.menuRow + i, m.menuCol, m.menuCol + m.menuWidth, m.menuItems[static_cast<std::size_t>(i)],
+            m.menuAttr);
+  }
+  if (m.menuChoice == 0) m.menuChoice = m.menuDefault == 0 ? 1 : m.menuDefault;
+
+  for (;;) {
+    QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuBarAttr);
+    // An extended key is matched by its scan code alone, which is why the
+    // capitals H, K, P and M move the bar as the arrows do.
+    const int key = ReadKeystroke(p);
+    QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuAttr);
+    switch (key) {
+      case 'H': case 'K': case '-': case '8': case '4':
+        --m.menuChoice;
+        break;
+      case 'P': case 'M': case '+': case '2': case '6':
+        ++m.menuChoice;
+        break;
+      case 13:
+        m.menuBarLast = m.menuChoice;
+        CloseWindow(p);
+        return;
+      case 27:
+        m.menuBarLast = m.menuChoice;
+        m.menuChoice = 0;
+        CloseWindow(p);
+        return;
+      default:
+        break;
+    }
+    if (m.menuChoice > m.menuCount) m.menuChoice = 1;
+    if (m.menuChoice < 1) m.menuChoice = m.menuCount;
+  }
+}
+
+}  // namespace stirps

@@ -1,0 +1,13 @@
+// The light-bar menu, driven entirely by the shared menu settings.
+#pragma once
+
+namespace stirps {
+
+struct Program;
+
+// Opens the menu window, moves the bar with the arrow and keypad keys and
+// leaves the item chosen with Enter in menuChoice (0 after Esc). The window
+// is closed again before it returns.
+void LightBarMenu(Program& p);
+
+}  // namespace stirps

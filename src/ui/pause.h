@@ -1,0 +1,14 @@
+// Waiting for one key under a footer.
+#pragma once
+
+#include <string_view>
+
+namespace stirps {
+
+struct Program;
+
+// Writes the footer centred on the top window's bottom frame and waits for
+// exactly one keystroke (an extended key is consumed whole).
+void PauseForKey(Program& p, std::string_view footer);
+
+}  // namespace stirps

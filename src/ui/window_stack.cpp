@@ -1,0 +1,148 @@
+#include "ui/window_stack.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "ui/direct_writers.h"
+#include "ui/program.h"
+
+namespace stirps {
+
+namespace {
+
+struct FrameChars {
+  int topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
+};
+
+constexpr std::array<FrameChars, 6> kFrames = {{
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {218, 196, 191, 179, 179, 192, 196, 217},
+    {201, 205, 187, 186, 186, 200, 205, 188},
+    {214, 196, 183, 186, 186, 211, 196, 189},
+    {213, 205, 184, 179, 179, 212, 205, 190},
+    {17, 205, 187, 186, 186, 200, 205, 188},
+}};
+
+// The rectangle a window saves: itself, widened by its shadow.
+struct SavedRect {
+  int row, col, rows, cols;
+};
+
+SavedRect SavedRectOf(int row, int col, int height, int width, int shadow) {
+  if (shadow == 1) return {row, col - 2, height + 1, width + 2};
+  if (shadow == 2) return {row, col, height + 1, width + 2};
+  return {row, col, height, width};
+}
+
+void Animate(Program& p, int row, int col, int height, int width, int attr, int frame) {
+  int top = row + height / 2;
+  int bottom = row + height - height / 2;
+  int left = col + width / 2;
+  int right = col + width - width / 2;
+  const int step = std::min(width / std::max(height, 1) + 1, 4);
+  do {
+    if (top > row) --top;
+    if (bottom < row + height) ++bottom;
+    if (left > col) left = std::max(left - step, col);
+    if (right < col + width) right = std::min(right + step, col + width);
+    DrawBox(p, top, left, bottom - top, right - left, attr, frame);
+    p.console.Show(p.screen.image, FrameKind::Animation);
+  } while (!(top == row && bottom == row + height && left == col && right == col + width));
+}
+
+}  // namespace
+
+void DrawBox(Program& p, int row, int col, int height, int width, int attr, int frame) {
+  if (height <= 2 || width <= 2) return;
+  Screen& s = p.screen;
+  if (frame >= 1 && frame <= 5) {
+    const FrameChars& f = kFrames[static_cast<std::size_t>(frame)];
+    QFILL(s, row, col, 1, 1, f.topLeft, attr);
+    QFILL(s, row, col + 1, 1, width - 2, f.top, attr);
+    QFILL(s, row, col + width - 1, 1, 1, f.topRight, attr);
+    QFILL(s, row + 1, col, height - 2, 1, f.left, attr);
+    QFILL(s, row + 1, col + width - 1, height - 2, 1, f.right, attr);
+    QFILL(s, row + height - 1, col, 1, 1, f.bottomLeft, attr);
+    QFILL(s, row + height - 1, col + 1, 1, width - 2, f.bottom, attr);
+    QFILL(s, row + height - 1, col + width - 1, 1, 1, f.bottomRight, attr);
+    QFILL(s, row + 1, col + 1, height - 2, width - 2, ' ', attr);
+  } else {
+    QFILL(s, row, col, height, width, ' ', attr);
+  }
+}
+
+bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
+  WindowStack& w = p.windows;
+  const SavedRect rect = SavedRectOf(row, col, height, width, shadow);
+  const long cells = static_cast<long>(std::max(rect.rows, 0)) * std::max(rect.cols, 0);
+  if (w.refusedCount > 0 || w.windowCount >= kMaxWindows || w.poolUsed + cells > kSavePoolCells) {
+    ++w.refusedCount;
+    return false;
+  }
+  const int n = ++w.windowCount;
+  w.records[static_cast<std::size_t>(n)] = {row, col, height, width, attr, frame, shadow, w.poolUsed};
+  QSAVE(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
+  w.poolUsed += static_cast<int>(cells);
+
+  if (explode == 1) {
+    Animate(p, row, col, height, width, attr, frame);
+  } else {
+    DrawBox(p, row, col, height, width, attr, frame);
+  }
+  if (shadow == 2) {
+    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', 0);
+    QFILL(p.screen, row + height, col + 2, 1, width, ' ', 0);
+  } else if (shadow == 1) {
+    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', 0);
+    QFILL(p.screen, row + height, col - 2, 1, width, ' ', 0);
+  }
+  return true;
+}
+
+void CloseWindow(Program& p) {
+  WindowStack& w = p.windows;
+  if (w.refusedCount > 0) {
+    --w.refusedCount;
+    return;
+  }
+  if (w.windowCount == 0) {
+    p.screen.Print("NO WINDOW TO REMOVE"_cp);
+    p.screen.NewLine();
+    return;
+  }
+  const WindowRecord& r = w.records[static_cast<std::size_t>(w.windowCount)];
+  const SavedRect rect = SavedRectOf(r.row, r.col, r.height, r.width, r.shadow);
+  QREST(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, r.saveStart);
+  w.poolUsed = r.saveStart;
+  --w.windowCount;
+}
+
+void LabelWindow(Program& p, int position, std::string_view text) {
+  const WindowRecord* top = p.windows.Top();
+  if (top == nullptr) return;
+  const int r = top->row, c = top->col, h = top->height, wd = top->width, a = top->attr;
+  const int len = static_cast<int>(text.size());
+  switch (position) {
+    case 1: QPRINT(p.screen, r, c + 2, text, a); break;
+    case 2: QPRINTC(p.screen, r, c, c + wd - 1, text, a); break;
+    case 3: QPRINT(p.screen, r, c + wd - len - 2, text, a); break;
+    case 4: QPRINT(p.screen, r + h - 1, c + 2, text, a); break;
+    case 5: QPRINTC(p.screen, r + h - 1, c, c + wd - 1, text, a); break;
+    case 6: QPRINT(p.screen, r + h - 1, c + wd - len - 2, text, a); break;
+    default: break;
+  }
+}
+
+void PrintInWindow(Program& p, int row, int col, std::string_view text) {
+  const WindowRecord* top = p.windows.Top();
+  if (top == nullptr) return;
+  QPRINT(p.screen, top->row + row, top->col + col, text, top->attr);
+}
+
+void CentreInWindow(Program& p, int row, std::string_view text) {
+  const WindowRecord* top = p.windows.Top();
+  if (top == nullptr) return;
+  QPRINTC(p.screen, top->row + row, top->col, top->col + top->width, text, top->attr);
+}
+
+}  // namespace stirps

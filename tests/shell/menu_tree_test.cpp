@@ -1,0 +1,72 @@
+// The menu tree as a user walks it: where the bar stands on each entry to a
+// menu and how the program ends.
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace stirps::testing {
+namespace {
+
+constexpr int kBar = 0x70;   // black on light grey
+constexpr int kMenu = 0x0F;  // white on black
+
+int BarRow(const Harness& h) {
+  for (int row = 3; row <= 10; ++row) {
+    if (h.Attr(row, 3) == kBar) return row;
+  }
+  return 0;
+}
+
+TEST(MenuTree, FirstMainMenuHighlightsHelp) {
+  Harness h;
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
+  EXPECT_EQ(BarRow(h), 9);
+  EXPECT_EQ(h.Attr(9, 2), kMenu);  // the frame keeps the menu colours
+  EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen
+}
+
+TEST(MenuTree, KeyTypedDuringWelcomeActsInMainMenu) {
+  Harness h("<Down>");
+  h.RunProgram();
+  EXPECT_EQ(BarRow(h), 10);  // Help + 1 = Quit
+}
+
+TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
+  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
+  EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
+  EXPECT_EQ(BarRow(h), 6);
+}
+
+TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
+  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Enter><Enter><Enter>");
+  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.p.screen.cursorRow(), 22);
+  EXPECT_EQ(h.p.screen.cursorCol(), 1);
+}
+
+TEST(MenuTree, AhnentafelMenuIsAsTallAsTheMainMenu) {
+  Harness h("<Up><Up><Up><Up><Enter>");
+  h.RunProgram();
+  EXPECT_EQ(h.Text(11, 2, 30), "╚════════════════════════════╝");
+  EXPECT_EQ(BarRow(h), 3);
+}
+
+TEST(MenuTree, EscInSubMenuGoesToMainMenuOnQuit) {
+  Harness h("<Down><Down><Down><Down><Enter><Esc>");
+  h.RunProgram();
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(BarRow(h), 10);
+}
+
+TEST(MenuTree, EscInMainMenuKeepsTheBar) {
+  Harness h("<Up><Esc>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(BarRow(h), 8);
+}
+
+}  // namespace
+}  // namespace stirps::testing

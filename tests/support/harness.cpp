@@ -1,0 +1,52 @@
+#include "support/harness.h"
+
+#include "platform/cp437.h"
+#include "platform/key_script.h"
+#include "shell/menu_tree.h"
+
+namespace stirps::testing {
+
+Harness::Harness(std::string_view script)
+    : console(ParseKeyScript(script)), program(std::make_unique<Program>(console)), p(*program) {}
+
+void Harness::Keys(std::string_view script) { console.AddKeys(ParseKeyScript(script)); }
+
+bool Harness::Run(const std::function<void(Program&)>& fn) {
+  try {
+    fn(p);
+    return true;
+  } catch (const KeysExhausted&) {
+    return false;
+  }
+}
+
+bool Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
+
+std::string Harness::Text(int row, int col, int length) const {
+  std::string codes;
+  for (int c = col; c < col + length && c <= kScreenCols; ++c) codes += static_cast<char>(p.screen.image.At(row, c).ch);
+  return Cp437ToUtf8(codes);
+}
+
+std::string Harness::Row(int row) const { return Text(row, 1, kScreenCols); }
+
+int Harness::Attr(int row, int col) const { return p.screen.image.At(row, col).attr; }
+
+std::string Harness::ScreenText() const {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    out += Row(r);
+    if (r < kScreenRows) out += '\n';
+  }
+  return out;
+}
+
+std::vector<double> Harness::Waits() const {
+  std::vector<double> waits;
+  for (const auto& e : console.events()) {
+    if (e.kind == ConsoleEvent::Kind::Wait) waits.push_back(e.seconds);
+  }
+  return waits;
+}
+
+}  // namespace stirps::testing

@@ -1,0 +1,95 @@
+// stirps-replay [--attrs] [--events] < script
+//
+// Runs the whole program on the scripted console from the key script on
+// standard input, then prints the screen as 25 lines of 80 characters.
+// --attrs adds 25 lines of attribute bytes in hex; --events adds one line
+// per beep, shown frame and timed wait (with the screen shown during it).
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/key_script.h"
+#include "platform/scripted_console.h"
+#include "shell/menu_tree.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace stirps;
+
+std::string RowText(const ScreenImage& image, int row) {
+  std::string codes;
+  for (int c = 1; c <= kScreenCols; ++c) codes += static_cast<char>(image.At(row, c).ch);
+  return Cp437ToUtf8(codes);
+}
+
+std::string Seconds(double s) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, s);
+  return std::string(buffer, r.ptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool attrs = false;
+  bool events = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--attrs") {
+      attrs = true;
+    } else if (arg == "--events") {
+      events = true;
+    } else {
+      std::cerr << "stirps-replay: unknown option " << arg << "\nusage: stirps-replay [--attrs] [--events] < script\n";
+      return 2;
+    }
+  }
+  const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::vector<int> keys;
+  try {
+    keys = ParseKeyScript(script);
+  } catch (const KeyScriptError& e) {
+    std::cerr << "stirps-replay: " << e.what() << '\n';
+    return 2;
+  }
+  ScriptedConsole console(keys);
+  console.SetRecording(events);
+  auto program = std::make_unique<Program>(console);
+  try {
+    RunProgram(*program);
+  } catch (const KeysExhausted&) {
+  }
+  const ScreenImage& image = program->screen.image;
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) out += RowText(image, r) + '\n';
+  if (attrs) {
+    static const char* hex = "0123456789ABCDEF";
+    for (int r = 1; r <= kScreenRows; ++r) {
+      for (int c = 1; c <= kScreenCols; ++c) {
+        const int a = image.At(r, c).attr;
+        out += hex[a >> 4];
+        out += hex[a & 15];
+      }
+      out += '\n';
+    }
+  }
+  if (events) {
+    for (const auto& e : console.events()) {
+      switch (e.kind) {
+        case ConsoleEvent::Kind::Beep: out += "beep\n"; break;
+        case ConsoleEvent::Kind::Frame: out += "frame\n"; break;
+        case ConsoleEvent::Kind::Wait:
+          out += "wait " + Seconds(e.seconds) + '\n';
+          for (int r = 1; r <= kScreenRows; ++r) out += "| " + RowText(e.screen, r) + '\n';
+          break;
+      }
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
