@@ -1,0 +1,83 @@
+// The light-bar menu on its own: keys, wrap-around, defaults and Esc.
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+#include "ui/attr.h"
+#include "ui/menu.h"
+
+namespace stirps::testing {
+namespace {
+
+class MenuTest : public ::testing::Test {
+ protected:
+  // An eight-item menu as the program sets it up.
+  void SetUp() override {
+    MenuSettings& m = h.p.menu;
+    for (int i = 1; i <= 8; ++i) m.menuItems[static_cast<std::size_t>(i)] = "Item " + std::to_string(i);
+    m.menuCount = 8;
+    m.menuTitle = " Title ";
+    m.menuAttr = FNattr(15, 0);
+    m.menuBarAttr = FNattr(0, 7);
+    m.menuDefault = 7;
+    h.p.screen.SetColours(15, 1);
+    h.p.screen.Clear();
+  }
+
+  int Choose(std::string_view keys, int choiceIn = 0) {
+    h.Keys(keys);
+    h.p.menu.menuChoice = choiceIn;
+    EXPECT_TRUE(h.Run(LightBarMenu));
+    return h.p.menu.menuChoice;
+  }
+
+  int BarRow() const {
+    for (int row = 3; row <= 10; ++row) {
+      if (h.Attr(row, 3) == 0x70) return row - 2;
+    }
+    return 0;
+  }
+
+  Harness h;
+};
+
+TEST_F(MenuTest, KeysMoveTheBar) {
+  struct Case {
+    const char* keys;
+    int in, out;
+  } cases[] = {
+      {"<Enter>", 0, 7},          {"<Enter>", 3, 3},         {"<Up><Enter>", 1, 8},
+      {"<Down><Enter>", 8, 1},    {"<Left><Enter>", 4, 3},   {"<Right><Enter>", 4, 5},
+      {"-<Enter>", 4, 3},         {"+<Enter>", 4, 5},        {"8<Enter>", 4, 3},
+      {"2<Enter>", 4, 5},         {"4<Enter>", 4, 3},        {"6<Enter>", 4, 5},
+      {"P<Enter>", 4, 5},         {"p<Enter>", 4, 4},        {"H<Enter>", 4, 3},
+      {"<Home><End><PgDn><Tab>x<F1><Enter>", 4, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
+}
+
+TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
+  h.p.menu.menuDefault = 0;
+  EXPECT_EQ(Choose("<Enter>"), 1);
+}
+
+TEST_F(MenuTest, BarCoversTheInsideWidthOnly) {
+  h.Keys("<Down>");
+  h.p.menu.menuChoice = 2;
+  EXPECT_FALSE(h.Run(LightBarMenu));  // waiting with the bar on item 3
+  EXPECT_EQ(BarRow(), 3);
+  EXPECT_EQ(h.Attr(5, 2), 0x0F);
+  EXPECT_EQ(h.Attr(5, 30), 0x70);
+  EXPECT_EQ(h.Attr(5, 31), 0x0F);
+  EXPECT_EQ(h.Text(5, 3, 28), "           Item 3           ");
+  EXPECT_EQ(h.Text(2, 2, 30), "╔══════════ Title ═══════════╗");
+}
+
+TEST_F(MenuTest, EscReturnsZeroAndLeavesTheScreenAsBefore) {
+  const ScreenImage before = h.p.screen.image;
+  EXPECT_EQ(Choose("<Down><Esc>", 3), 0);
+  EXPECT_EQ(h.p.menu.menuBarLast, 4);
+  EXPECT_EQ(h.p.screen.image.cells, before.cells);
+}
+
+}  // namespace
+}  // namespace stirps::testing

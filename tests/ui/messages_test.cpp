@@ -1,0 +1,120 @@
+// The message boxes: a beep, a box for two seconds, and the screen exactly
+// as before; and the pause for one key.
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+#include "ui/attr.h"
+#include "ui/messages.h"
+#include "ui/pause.h"
+#include "ui/work_area.h"
+
+namespace stirps::testing {
+namespace {
+
+void BlueWithText(Program& p) {
+  p.screen.SetColours(15, 1);
+  p.screen.Clear();
+  for (int row = 1; row <= 25; ++row) {
+    p.screen.Locate(row, 1);
+    p.screen.Print("background text on row " + std::to_string(row));
+  }
+}
+
+TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
+  struct Case {
+    void (*show)(Program&);
+    int row, width;
+    const char* text;
+  } cases[] = {
+      {ShowInvalidDate, 21, 38, "That is an invalid date. Try again."},
+      {ShowInvalidNumber, 21, 40, "That is an invalid number. Try again."},
+      {ShowAncestorMustBeLarger, 21, 38, "Ancestor No. must be larger."},
+      {ShowInvalidName, 21, 38, "Not a valid name. Please re-enter."},
+      {ShowNotDescended, 19, 40, "No. 12 is not descended from 3."},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.console.SetRecording(true);
+    BlueWithText(h.p);
+    h.p.messages.descendantText = " 12";
+    h.p.messages.ancestorText = " 3";
+    const ScreenImage before = h.p.screen.image;
+    ASSERT_TRUE(h.Run(c.show));
+    EXPECT_EQ(h.p.screen.image.cells, before.cells) << c.text;
+    ASSERT_EQ(h.Waits(), std::vector<double>{2}) << c.text;
+    EXPECT_EQ(h.Beeps(), 1);
+    EXPECT_EQ(h.console.events().front().kind, ConsoleEvent::Kind::Beep);  // the beep comes first
+    // What was shown during the wait: the box on its rows, the text centred.
+    const ScreenImage& shown = h.console.events().back().screen;
+    Harness view;
+    view.p.screen.image = shown;
+    const int len = static_cast<int>(std::string(c.text).size());
+    const int start = (2 * 21 + c.width) / 2 - len / 2;
+    EXPECT_EQ(view.Text(c.row + 1, start, len), c.text);
+    EXPECT_EQ(view.Text(c.row, 21, 1), "╔");
+    EXPECT_EQ(view.Text(c.row + 2, 20 + c.width, 1), "╝");
+    EXPECT_EQ(view.Attr(c.row + 1, 22), FNattr(15, 6));
+    EXPECT_EQ(view.Attr(c.row + 3, 23), 0);  // shadow
+  }
+}
+
+TEST(MessageBoxes, NotDescendedWithFiveDigitNumbersFillsTheInside) {
+  Harness h;
+  h.p.messages.descendantText = " 12345";
+  h.p.messages.ancestorText = " 16383";
+  h.console.SetRecording(true);
+  ASSERT_TRUE(h.Run(ShowNotDescended));
+  Harness view;
+  view.p.screen.image = h.console.events().back().screen;
+  EXPECT_EQ(view.Text(20, 22, 38), "No. 12345 is not descended from 16383.");
+  EXPECT_EQ(view.Text(20, 21, 1), "║");
+  EXPECT_EQ(view.Text(20, 60, 1), "║");
+}
+
+TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
+  Harness h("x");
+  ASSERT_TRUE(h.Run(ShowInvalidNumber));
+  EXPECT_EQ(h.console.keysLeft(), 1u);
+}
+
+TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
+  Harness h("<F5>z");
+  OpenWindow(h.p, 2, 9, 21, 61, FNattr(14, 0), 1, 2, 0);
+  ASSERT_TRUE(h.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); }));
+  EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
+  EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
+}
+
+TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
+  Harness h;
+  BlueWithText(h.p);
+  const ScreenImage before = h.p.screen.image;
+  OpenWindow(h.p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
+  OpenWindow(h.p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 0);
+  h.p.work = {19, 2, -1, -1};
+  PrepareWorkArea(h.p);
+  EXPECT_EQ(h.p.windows.windowCount, 0);
+  EXPECT_EQ(h.p.work.resultWindowOpen, 1);
+  EXPECT_EQ(h.p.work.extraWindowOpen, 1);
+  Harness view;
+  view.p.screen.image = before;
+  for (int row = 1; row <= 25; ++row) {
+    const bool blanked = row >= 19;
+    EXPECT_EQ(h.Text(row, 18, 46), blanked ? std::string(46, ' ') : view.Text(row, 18, 46)) << row;
+  }
+  EXPECT_EQ(h.Text(19, 1, 17), "background text o");  // left of column 18 untouched
+  EXPECT_EQ(h.p.screen.currentAttr, 0x1F);
+}
+
+TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
+  for (int flag : {0, 1}) {
+    Harness h;
+    OpenWindow(h.p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
+    h.p.work = {2, 0, flag, flag};
+    PrepareWorkArea(h.p);
+    EXPECT_EQ(h.p.windows.windowCount, 1);
+  }
+}
+
+}  // namespace
+}  // namespace stirps::testing
