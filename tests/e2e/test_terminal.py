@@ -1,0 +1,118 @@
+"""End-to-end tests of the real terminal layer, on the real binary in tmux."""
+import os
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from tmux_driver import Tmux, binary
+
+
+class TerminalTest(unittest.TestCase):
+    def setUp(self):
+        self.tmux = Tmux()
+        self.tmp = tempfile.mkdtemp()
+        self.before = os.path.join(self.tmp, "before")
+        self.after = os.path.join(self.tmp, "after")
+
+    def tearDown(self):
+        self.tmux.close()
+
+    def start(self):
+        """Runs stirps from the shell, recording the terminal modes around it."""
+        self.tmux.type_text(f"stty -g > {self.before}; {binary()}; echo rc=$?; stty -g > {self.after}")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+
+    def wait_ended(self):
+        self.tmux.wait_for(lambda s: os.path.exists(self.after) and os.path.getsize(self.after) > 0,
+                           "the program to end")
+        with open(self.before) as b, open(self.after) as a:
+            self.assertEqual(b.read(), a.read(), "terminal modes not restored")
+
+    def bar_row(self):
+        for i, line in enumerate(self.tmux.screen(colours=True).split("\n")):
+            # The bar is black on light grey.
+            if "\x1b[30m\x1b[47m" in line or "\x1b[30;47m" in line or "47m" in line and "30m" in line:
+                return i + 1
+        return None
+
+    def test_welcome_then_main_menu_with_bar_on_help(self):
+        self.tmux.type_text(binary())
+        self.tmux.type("Enter")
+        screen = self.tmux.wait_for(lambda s: "WELCOME TO" in s, "welcome screen")
+        self.assertIn("Version 1.5, ", screen)
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+        rows = self.tmux.rows()
+        self.assertEqual(rows[1][1:31], "╔═ Move Cursor, Press ENTER ═╗")
+        self.assertEqual(self.bar_row(), 9)  # "Help"
+        self.tmux.type("Down", "Enter")
+        self.tmux.wait_for(lambda s: "$" in s.split("\n")[21], "shell prompt on row 22")
+
+    def test_sub_menu_left_with_esc(self):
+        self.start()
+        for _ in range(5):
+            self.tmux.type("Up")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex Menu" in s and "Main Menu" in s, "Soundex menu")
+        self.tmux.type("Escape")
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu again")
+        time.sleep(0.2)
+        self.assertEqual(self.bar_row(), 10)  # "Quit"
+        self.tmux.type("Enter")
+        self.wait_ended()
+
+    def test_routine_comes_back_to_its_sub_menu_on_main_menu(self):
+        self.start()
+        self.tmux.type("Up")  # Land Measurements
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Measurement Menu" in s, "Measurement menu")
+        self.tmux.type("Down", "Enter")
+        time.sleep(0.5)
+        self.tmux.type("x")  # any key closes a reference page
+        self.tmux.wait_for(lambda s: "Measurement Menu" in s and "Section Land Measurements" in s, "menu back")
+        time.sleep(0.2)
+        self.assertEqual(self.bar_row(), 6)  # "Main Menu" of the four-item menu
+        self.tmux.type("Enter", "Enter")
+        self.wait_ended()
+
+    def test_help_and_any_key_back_to_quit(self):
+        self.start()
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
+        rows = self.tmux.rows()
+        self.assertTrue(rows[1][3:].startswith("             DATE MENU              │           RELATIONSHIP MENU"), rows[1])
+        self.tmux.type("F3")
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+        time.sleep(0.2)
+        self.assertEqual(self.bar_row(), 10)
+        self.tmux.type("Enter")
+        self.wait_ended()
+
+    def test_quit_leaves_notice_and_a_working_shell(self):
+        self.start()
+        self.tmux.type("Down", "Enter")
+        self.wait_ended()
+        rows = self.tmux.rows()
+        self.assertTrue(rows[9].startswith("          │ STIRPS is copyright"), rows[9])
+        self.assertIn("rc=0", rows[21])
+        self.tmux.type_text("echo typed-after")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "\ntyped-after" in s, "the shell echoing normally")
+
+    def test_sigterm_restores_the_terminal(self):
+        self.start()
+        for pid in self.tmux.pids():
+            os.kill(pid, signal.SIGTERM)
+        self.wait_ended()
+
+    def test_no_terminal_is_refused_at_once(self):
+        result = subprocess.run([binary()], stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("terminal", result.stderr)
+        self.assertEqual(result.stdout, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
