@@ -184,6 +184,7 @@ void TerminalConsole::ShowNotice() {
   }
   Write(out);
   renderer_.Invalidate();
+  noticeShown_ = true;
 }
 
 void TerminalConsole::Redraw() {
@@ -192,6 +193,7 @@ void TerminalConsole::Redraw() {
     ShowNotice();
     return;
   }
+  noticeShown_ = false;
   output_.clear();
   renderer_.Render(wanted_, output_);
   Write(output_);
@@ -287,7 +289,11 @@ void TerminalConsole::Beep() { Write("\a"); }
 
 void TerminalConsole::Show(const ScreenImage& screen, FrameKind kind) {
   wanted_ = screen;
-  if (tooSmall_) return;
+  if (tooSmall_) {
+    // Too small from the start: no signal has drawn the notice yet.
+    if (!noticeShown_) ShowNotice();
+    return;
+  }
   output_.clear();
   renderer_.Render(wanted_, output_);
   if (!output_.empty()) Write(output_);  // one write per frame

@@ -58,6 +58,7 @@ class TerminalConsole : public Console {
   KeyDecoder decoder_;
   ScreenImage wanted_{};
   bool tooSmall_ = false;
+  bool noticeShown_ = false;
   int rows_ = 25, cols_ = 80;
   bool restored_ = false;
   std::string output_;

@@ -21,8 +21,7 @@ class TerminalTest(unittest.TestCase):
 
     def start(self):
         """Runs stirps from the shell, recording the terminal modes around it."""
-        self.tmux.type_text(f"stty -g > {self.before}; {binary()}; echo rc=$?; stty -g > {self.after}")
-        self.tmux.type("Enter")
+        self.tmux.start_program(binary(), self.before, self.after)
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
 
     def wait_ended(self):

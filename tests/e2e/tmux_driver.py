@@ -1,6 +1,7 @@
 """Drives the real stirps binary in a detached tmux session of 80 x 25."""
 import os
 import subprocess
+import termios
 import time
 import uuid
 
@@ -50,9 +51,65 @@ class Tmux:
             time.sleep(0.05)
         raise AssertionError("timed out waiting for " + what + ":\n" + last)
 
-    def pids(self, name="stirps"):
-        out = subprocess.run(["pgrep", "-x", name], capture_output=True, text=True).stdout
-        return [int(p) for p in out.split()]
+    def start_program(self, command, before, after):
+        """Types a command line that runs command with the terminal's modes
+        written by `stty -g` to the file before just ahead of it and to the
+        file after just behind it, then "rc=<status>" on the screen.
+
+        It runs under a non-interactive shell: an interactive one puts its
+        own saved modes back when a job dies of a signal or stops, which
+        would hide a terminal that the program left in raw mode."""
+        script = f"ulimit -c 0; stty -g > {before}; {command}; echo rc=$?; stty -g > {after}"
+        self.type_text(f"bash --norc --noprofile -c '{script}'")
+        self.type("Enter")
+
+    def pane(self, fmt):
+        return self._run("display-message", "-p", "-t", "t", fmt).stdout.strip()
+
+    def modes(self):
+        """The pane terminal's modes now, as termios.tcgetattr gives them."""
+        fd = os.open(self.pane("#{pane_tty}"), os.O_RDWR | os.O_NOCTTY)
+        try:
+            return termios.tcgetattr(fd)
+        finally:
+            os.close(fd)
+
+    def set_modes(self, flags):
+        """Sets the pane terminal's iflag, oflag, cflag and lflag."""
+        fd = os.open(self.pane("#{pane_tty}"), os.O_RDWR | os.O_NOCTTY)
+        try:
+            modes = termios.tcgetattr(fd)
+            modes[:4] = flags
+            termios.tcsetattr(fd, termios.TCSANOW, modes)
+        finally:
+            os.close(fd)
+
+    def write_to_pane(self, data):
+        """Writes bytes to the pane's terminal, as if some other program had."""
+        fd = os.open(self.pane("#{pane_tty}"), os.O_RDWR | os.O_NOCTTY)
+        try:
+            os.write(fd, data)
+        finally:
+            os.close(fd)
+
+    def pids(self, name=None):
+        """The processes called name (by default the binary's) that this
+        pane's shell started, and only those: other sessions on the machine
+        may run the same binary."""
+        name = name or os.path.basename(binary())[:15]  # the kernel keeps 15 characters
+        found, todo = [], [int(self.pane("#{pane_pid}"))]
+        while todo:
+            parent = todo.pop()
+            out = subprocess.run(["pgrep", "-P", str(parent)], capture_output=True, text=True).stdout
+            for pid in map(int, out.split()):
+                todo.append(pid)
+                try:
+                    with open(f"/proc/{pid}/comm") as f:
+                        if f.read().strip() == name:
+                            found.append(pid)
+                except FileNotFoundError:
+                    pass
+        return found
 
 
 def binary():

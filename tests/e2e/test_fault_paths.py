@@ -1,0 +1,336 @@
+"""The real terminal's fault paths, on the real binary: signals sent from
+outside, the terminal hanging up, no terminal at all, a terminal too small,
+and a stop from outside.
+
+Every test in which the program takes the terminal checks that the modes
+are put back afterwards, so each fails if the terminal is left in raw mode.
+"""
+import fcntl
+import os
+import select
+import signal
+import struct
+import subprocess
+import tempfile
+import termios
+import threading
+import time
+import unittest
+
+from tmux_driver import Tmux, binary
+
+LFLAG = 3
+RAW_OFF = termios.ICANON | termios.ECHO | termios.ISIG
+
+
+def is_raw(modes):
+    return modes[LFLAG] & RAW_OFF == 0
+
+
+def stty_flags(text):
+    """iflag, oflag, cflag and lflag from the text of `stty -g`."""
+    return [int(field, 16) for field in text.strip().split(":")[:4]]
+
+
+def process_state(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
+class TmuxCase(unittest.TestCase):
+    """The program started from a shell in tmux, the shell recording the
+    terminal's modes just before and just after it."""
+
+    width, height = 80, 25
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp()
+        self.tmux = Tmux(self.width, self.height)
+        self.pid = None
+
+    def tearDown(self):
+        # Only the program this test started, should a test have failed
+        # before it ended.
+        if self.pid is not None:
+            try:
+                os.kill(self.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.tmux.close()
+
+    def start(self, ready=lambda s: "Move Cursor" in s, what="main menu"):
+        run = tempfile.mkdtemp(dir=self.tmp)  # fresh files for every run of the program
+        self.before = os.path.join(run, "before")
+        self.after = os.path.join(run, "after")
+        self.tmux.start_program(binary(), self.before, self.after)
+        self.tmux.wait_for(ready, what)
+        pids = self.tmux.pids()
+        self.assertEqual(len(pids), 1, pids)
+        self.pid = pids[0]
+        self.wait_until(lambda: is_raw(self.tmux.modes()), "raw mode")
+        with open(self.before) as f:
+            self.found = stty_flags(f.read())
+        self.assertFalse(is_raw([*self.found, 0, 0, []]), "the shell handed over a raw terminal")
+
+    def wait_until(self, predicate, what, timeout=10.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return
+            time.sleep(0.05)
+        self.fail("timed out waiting for " + what)
+
+    def settled_screen(self):
+        """The screen with colours, once it has stopped changing."""
+        last = self.tmux.screen(colours=True)
+        while True:
+            time.sleep(0.3)
+            now = self.tmux.screen(colours=True)
+            if now == last:
+                return now
+            last = now
+
+    def bar_row(self):
+        """The screen row of the menu bar (black on light grey), or None."""
+        for i, line in enumerate(self.tmux.screen(colours=True).split("\n")):
+            if "30m" in line and "47m" in line:
+                return i + 1
+        return None
+
+    def wait_for_screen(self, wanted, what):
+        self.wait_until(lambda: self.tmux.screen(colours=True) == wanted, what)
+
+    def wait_ended(self, status):
+        self.wait_until(lambda: os.path.exists(self.after) and os.path.getsize(self.after) > 0,
+                        "the program to end")
+        self.pid = None
+        with open(self.before) as b, open(self.after) as a:
+            self.assertEqual(b.read(), a.read(), "terminal modes not restored")
+        self.assertIn(f"rc={status}", self.tmux.screen())
+        # The cursor is shown again and line wrap is back on.
+        self.assertEqual(self.tmux.pane("#{cursor_flag} #{wrap_flag}"), "1 1")
+
+
+class SignalsFromOutside(TmuxCase):
+    def test_each_signal_ends_the_program_with_the_terminal_restored(self):
+        # SIGSEGV stands for a crash: its restore is the signal-safe one.
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGSEGV):
+            with self.subTest(signal=sig.name):
+                self.tmux.close()
+                self.tmux = Tmux(self.width, self.height)
+                self.start()
+                os.kill(self.pid, sig)
+                self.wait_ended(128 + sig)
+
+    def test_signal_inside_a_routine_window(self):
+        self.start()
+        self.tmux.type("Enter")  # Help: a full-screen window waiting for a key
+        self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
+        os.kill(self.pid, signal.SIGTERM)
+        self.wait_ended(128 + signal.SIGTERM)
+
+
+class StopAndContinue(TmuxCase):
+    def test_stop_gives_the_terminal_back_and_continue_redraws(self):
+        self.start()
+        screen = self.settled_screen()
+        os.kill(self.pid, signal.SIGTSTP)
+        self.wait_until(lambda: process_state(self.pid) == "T", "the program to stop")
+        self.assertEqual(self.tmux.modes()[:4], self.found, "modes not restored while stopped")
+        self.assertEqual(self.tmux.pane("#{cursor_flag} #{wrap_flag}"), "1 1")
+        # Something else writes over the screen meanwhile.
+        self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2Jsomething else\r\n")
+        os.kill(self.pid, signal.SIGCONT)
+        self.wait_for_screen(screen, "the screen redrawn as it was")
+        self.wait_until(lambda: is_raw(self.tmux.modes()), "raw mode again")
+        self.tmux.type("Down")  # keys work again: the bar moves to Quit
+        self.wait_until(lambda: self.bar_row() == 10, "the bar on Quit")
+        self.tmux.type("Enter")
+        self.wait_ended(0)
+
+    def test_stop_that_cannot_be_caught_then_continue(self):
+        self.start()
+        screen = self.settled_screen()
+        os.kill(self.pid, signal.SIGSTOP)
+        self.wait_until(lambda: process_state(self.pid) == "T", "the program to stop")
+        # Meanwhile a shell takes the terminal back, as one would, and
+        # writes over the screen.
+        self.tmux.set_modes(self.found)
+        self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2J")
+        os.kill(self.pid, signal.SIGCONT)
+        self.wait_for_screen(screen, "the screen redrawn as it was")
+        self.wait_until(lambda: is_raw(self.tmux.modes()), "raw mode again")
+        self.tmux.type("Down", "Enter")
+        self.wait_ended(0)
+
+
+class TerminalSize(TmuxCase):
+    def test_window_change_redraws_in_full_at_the_same_size(self):
+        self.start()
+        screen = self.settled_screen()
+        self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2J")
+        os.kill(self.pid, signal.SIGWINCH)
+        self.wait_for_screen(screen, "the screen redrawn as it was")
+        self.tmux.type("Down", "Enter")
+        self.wait_ended(0)
+
+    def test_smaller_then_large_enough_again_brings_the_screen_back(self):
+        self.start()
+        self.tmux.type("Up", "Up", "Enter")  # the Henry menu, over the main menu's place
+        self.tmux.wait_for(lambda s: "Henry Menu" in s, "Henry menu")
+        screen = self.settled_screen()
+        self.tmux.resize(79, 24)
+        notice = self.tmux.wait_for(lambda s: "This one is 79 × 24." in s, "the size notice")
+        self.assertNotIn("Henry Menu", notice)
+        self.tmux.resize(80, 25)
+        self.wait_for_screen(screen, "the screen back as it was")
+        self.tmux.type("Escape")  # back to the main menu, bar on Quit
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+        self.tmux.type("Enter")
+        self.wait_ended(0)
+
+
+class SmallTerminal(TmuxCase):
+    width, height = 79, 24
+
+    def test_notice_then_the_program_goes_on_with_the_keys_typed_meanwhile(self):
+        self.start(lambda s: "This one is 79 × 24." in s, "the size notice")
+        rows = self.tmux.rows()
+        # Three lines in the middle rows, each centred.
+        for row, text in ((10, "STIRPS needs a terminal of 80 × 25."), (11, "This one is 79 × 24."),
+                          (12, "Make it larger to go on.")):
+            self.assertEqual(rows[row].strip(), text)
+            left = len(rows[row]) - len(rows[row].lstrip())
+            self.assertIn(self.width - len(text) - 2 * left, (0, 1), rows[row])
+        self.tmux.type("Down")  # typed while the notice shows: kept for the main menu
+        time.sleep(1.5)  # the welcome second passes unseen
+        self.assertIn("This one is 79 × 24.", self.tmux.screen())
+        self.tmux.resize(80, 25)
+        screen = self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+        self.assertNotIn("needs a terminal", screen)
+        self.wait_until(lambda: self.bar_row() == 10, "the bar on Quit")
+        self.tmux.type("Enter")
+        self.wait_ended(0)
+
+
+class PtyProgram:
+    """The binary on a pseudo-terminal of 80 x 25 of its own, its output
+    read as it comes, so that it never blocks writing."""
+
+    def __init__(self, controlling=False, env=None):
+        self.master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.found = termios.tcgetattr(slave)
+        self.stderr = tempfile.TemporaryFile()
+        # Without a controlling terminal the hang-up sends no SIGHUP: the
+        # program learns of it from its input alone.
+        preexec = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
+        self.proc = subprocess.Popen([binary()], stdin=slave, stdout=slave, stderr=self.stderr,
+                                     start_new_session=True, preexec_fn=preexec,
+                                     env={**os.environ, **(env or {})})
+        os.close(slave)
+        self.output = bytearray()
+        self.reading = True
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while self.reading:
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if not ready:
+                continue
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            self.output.extend(data)
+
+    def wait_for_output(self, text, timeout=10.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if text in self.output:
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {text!r}")
+
+    def hang_up(self):
+        # The reader must not be inside read(): the master would stay open.
+        self.reading = False
+        self.reader.join()
+        os.close(self.master)
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.stderr.close()
+
+
+class HangUp(unittest.TestCase):
+    def setUp(self):
+        self.shim = os.environ.get("STIRPS_TERMIOS_LOG_LIB")
+        if not self.shim:
+            self.skipTest("STIRPS_TERMIOS_LOG_LIB not set")
+
+    def test_end_of_input_ends_the_program_with_the_modes_put_back(self):
+        for controlling in (False, True):
+            with self.subTest(controlling_terminal=controlling):
+                log = os.path.join(tempfile.mkdtemp(), "tcsetattr")
+                env = {"LD_PRELOAD": self.shim, "STIRPS_TERMIOS_LOG": log,
+                       # ASan wants to be loaded first; the recorder is harmless.
+                       "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"}
+                run = PtyProgram(controlling=controlling, env=env)
+                try:
+                    run.wait_for_output("Move Cursor".encode())
+                    self.assertTrue(is_raw(termios.tcgetattr(run.master)))
+                    run.hang_up()
+                    status = run.proc.wait(timeout=5)
+                finally:
+                    run.kill()
+                # The hang-up reaches the program as end of input, or also as
+                # SIGHUP when the terminal is its controlling one.
+                self.assertIn(status, (1, -signal.SIGHUP) if controlling else (1,))
+                with open(log) as f:
+                    calls = [line.split() for line in f]
+                self.assertGreaterEqual(len(calls), 2, calls)
+                wanted = [format(v, "x") for v in run.found[:4]] + [
+                    format(ord(run.found[6][termios.VMIN]), "x"), format(ord(run.found[6][termios.VTIME]), "x")]
+                self.assertNotEqual(calls[0][:6], wanted, "raw mode was never set")
+                self.assertEqual(calls[-1][:6], wanted, "the last modes asked for are not those found")
+
+
+class NoTerminal(unittest.TestCase):
+    def test_refused_at_once_with_status_1(self):
+        for case in ("stdin not a terminal", "stdout not a terminal"):
+            with self.subTest(case):
+                master, slave = os.openpty()
+                found = termios.tcgetattr(slave)
+                stdin = subprocess.DEVNULL if case.startswith("stdin") else slave
+                stdout = subprocess.PIPE if case.startswith("stdout") else slave
+                started = time.time()
+                proc = subprocess.Popen([binary()], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                                        start_new_session=True)
+                try:
+                    out, err = proc.communicate(timeout=5)
+                finally:
+                    if proc.poll() is None:
+                        proc.kill()
+                self.assertLess(time.time() - started, 2.0)
+                self.assertEqual(proc.returncode, 1)
+                self.assertIn(b"must be a terminal", err)
+                self.assertFalse(out)
+                self.assertEqual(termios.tcgetattr(slave), found, "the terminal's modes were changed")
+                os.set_blocking(master, False)
+                try:
+                    written = os.read(master, 4096)
+                except BlockingIOError:
+                    written = b""
+                self.assertEqual(written, b"", "something was written to the terminal")
+                os.close(slave)
+                os.close(master)
+
+
+if __name__ == "__main__":
+    unittest.main()
