@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "land/land_conversions_page.h"
 #include "land/routines.h"
+#include "land/section_measurements_page.h"
+#include "land/township_layout_page.h"
+#include "platform/cp437.h"
 #include "support/harness.h"
 
 namespace stirps::testing {
@@ -19,68 +25,68 @@ constexpr int kBlue = 0x1F;    // the background, white on blue
 
 // The rows as they must read, UTF-8, written out here once more so that an
 // accidental edit of a page's data shows up as a failing cell.
-  const std::vector<std::string> kConversionRows = {
-      "          Linear              │              Area",
-      "──────────────────────────────┼────────────────────────────────",
-      "  1 yd           = 3 ft       │  1 acre       = 10 sq chains",
-      "  1 rod [perch   = 16.5 ft    │  1 acre       = 160 sq rods",
-      "    or pole]                  │  1 acre       = 43,560 sq ft",
-      "  1 rod          = 25 links   │  160 acres    = 1 quarter",
-      "  4 rods         = 1 chain    │  640 acres    = 1 section",
-      "  1 chain        = 4 rods     │  1 sq mi      = 1 section",
-      "  1 chain        = 66 ft      │  1 sq mi      = 4 quarters",
-      "  1 chain        = 100 links  │  1 sq mi      = 640 acres",
-      "  25 links       = 1 rod      │  1 section    = 640 acres",
-      "  25 links       = 16.5 ft    │  1 section    = 1 sq mi",
-      "  100 links      = 1 chain    │  1 quarter    = 160 acres",
-      "  100 links      = 66 ft      │  4 quarters   = 1 sq mi",
-      "  1 mile         = 80 chains  │  36 sq mile   = 1 township",
-      "  1 mile         = 320 rods   │  10 sq chains = 1 acre",
-      "  1 mile         = 1,760 yds  │  160 sq rods  = 1 acre",
-      "  1 mile         = 5,280 ft   │  43,560 sq ft = 1 acre [approx",
-      "                              │               208 ft x 208 ft]",
-  };
+const std::vector<std::string> kConversionRows = {
+    "          Linear              │              Area",
+    "──────────────────────────────┼────────────────────────────────",
+    "  1 yd           = 3 ft       │  1 acre       = 10 sq chains",
+    "  1 rod [perch   = 16.5 ft    │  1 acre       = 160 sq rods",
+    "    or pole]                  │  1 acre       = 43,560 sq ft",
+    "  1 rod          = 25 links   │  160 acres    = 1 quarter",
+    "  4 rods         = 1 chain    │  640 acres    = 1 section",
+    "  1 chain        = 4 rods     │  1 sq mi      = 1 section",
+    "  1 chain        = 66 ft      │  1 sq mi      = 4 quarters",
+    "  1 chain        = 100 links  │  1 sq mi      = 640 acres",
+    "  25 links       = 1 rod      │  1 section    = 640 acres",
+    "  25 links       = 16.5 ft    │  1 section    = 1 sq mi",
+    "  100 links      = 1 chain    │  1 quarter    = 160 acres",
+    "  100 links      = 66 ft      │  4 quarters   = 1 sq mi",
+    "  1 mile         = 80 chains  │  36 sq mile   = 1 township",
+    "  1 mile         = 320 rods   │  10 sq chains = 1 acre",
+    "  1 mile         = 1,760 yds  │  160 sq rods  = 1 acre",
+    "  1 mile         = 5,280 ft   │  43,560 sq ft = 1 acre [approx",
+    "                              │               208 ft x 208 ft]",
+};
 
-  const std::vector<std::string> kSectionRows = {
-      "5 Acres, S. 1/2 of┌──────┬──────┬─────────────┬───────────────────────────┐",
-      "N.W. 1/4 of N.W.  │______│  10  │             │                           │",
-      "1/4 of N.W. 1/4-->│      │ Acres│ N.E. 1/4 of │                           │",
-      "                  ├──────┴──────┤ N.W. 1/4    │                           │",
-      "S. 1/2 of N.W.--->│   20 Acres  │  40 Acres   │      North East 1/4       │",
-      "1/4 of N.W. 1/4   │             │             │                           │",
-      "                  ├─────────────┴─────────────┤     1 Quarter Section     │",
-      "                  │                           │         160 Acres         │",
-      "  1 SECTION       │    S. 1/2 of N.W. 1/4     │                           │",
-      "  1 SQUARE MILE   │          80 Acres         │                           │",
-      "640 ACRES         │                           │                           │",
-      "                  ├───────────────────────────┴───────────────────────────┤",
-      "                  │                                                       │",
-      "                  │                                                       │",
-      "  1 rod=16.5 ft   │                       South 1/2                       │",
-      "  1 chain=66 ft   │                                                       │",
-      "  4 rods=1 chain  │                      1/2 Section                      │",
-      " 80 chains=1 mile │                       320 Acres                       │",
-      "320 rods=5,280 ft │                                                       │",
-      "320 rods=1 mile   │                                                       │",
-      "                  └───────────────────────────────────────────────────────┘",
-      "                  <───────────────────5,280 feet──────────────────────────>",
-  };
+const std::vector<std::string> kSectionRows = {
+    "5 Acres, S. 1/2 of┌──────┬──────┬─────────────┬───────────────────────────┐",
+    "N.W. 1/4 of N.W.  │______│  10  │             │                           │",
+    "1/4 of N.W. 1/4-->│      │ Acres│ N.E. 1/4 of │                           │",
+    "                  ├──────┴──────┤ N.W. 1/4    │                           │",
+    "S. 1/2 of N.W.--->│   20 Acres  │  40 Acres   │      North East 1/4       │",
+    "1/4 of N.W. 1/4   │             │             │                           │",
+    "                  ├─────────────┴─────────────┤     1 Quarter Section     │",
+    "                  │                           │         160 Acres         │",
+    "  1 SECTION       │    S. 1/2 of N.W. 1/4     │                           │",
+    "  1 SQUARE MILE   │          80 Acres         │                           │",
+    "640 ACRES         │                           │                           │",
+    "                  ├───────────────────────────┴───────────────────────────┤",
+    "                  │                                                       │",
+    "                  │                                                       │",
+    "  1 rod=16.5 ft   │                       South 1/2                       │",
+    "  1 chain=66 ft   │                                                       │",
+    "  4 rods=1 chain  │                      1/2 Section                      │",
+    " 80 chains=1 mile │                       320 Acres                       │",
+    "320 rods=5,280 ft │                                                       │",
+    "320 rods=1 mile   │                                                       │",
+    "                  └───────────────────────────────────────────────────────┘",
+    "                  <───────────────────5,280 feet──────────────────────────>",
+};
 
-  const std::vector<std::string> kTownshipRows = {
-      "┌────┬────┬────┬────┬────┬────┐",
-      "│  6 │  5 │  4 │  3 │  2 │  1 │  1 Township",
-      "├────┼────┼────┼────┼────┼────┤ 36 Square Miles",
-      "│  7 │  8 │  9 │ 10 │ 11 │ 12 │",
-      "├────┼────┼────┼────┼────┼────┤ Townships are numbered according to",
-      "│ 18 │ 17 │ 16 │ 15 │ 14 │ 13 │ their position in relation to a given",
-      "├────┼────┼────┼────┼────┼────┤ point. A typical designation might be",
-      "│ 19 │ 20 │ 21 │ 22 │ 23 │ 24 │ Township 11 North, Range 4 West (of",
-      "├────┼────┼────┼────┼────┼────┤ the given point). This means that from",
-      "│ 30 │ 29 │ 28 │ 27 │ 26 │ 25 │ the given point it is 11 townships",
-      "├────┼────┼────┼────┼────┼────┤ north and 4 townships west.",
-      "│ 31 │ 32 │ 33 │ 34 │ 35 │ 36 │",
-      "└────┴────┴────┴────┴────┴────┘",
-  };
+const std::vector<std::string> kTownshipRows = {
+    "┌────┬────┬────┬────┬────┬────┐",
+    "│  6 │  5 │  4 │  3 │  2 │  1 │  1 Township",
+    "├────┼────┼────┼────┼────┼────┤ 36 Square Miles",
+    "│  7 │  8 │  9 │ 10 │ 11 │ 12 │",
+    "├────┼────┼────┼────┼────┼────┤ Townships are numbered according to",
+    "│ 18 │ 17 │ 16 │ 15 │ 14 │ 13 │ their position in relation to a given",
+    "├────┼────┼────┼────┼────┼────┤ point. A typical designation might be",
+    "│ 19 │ 20 │ 21 │ 22 │ 23 │ 24 │ Township 11 North, Range 4 West (of",
+    "├────┼────┼────┼────┼────┼────┤ the given point). This means that from",
+    "│ 30 │ 29 │ 28 │ 27 │ 26 │ 25 │ the given point it is 11 townships",
+    "├────┼────┼────┼────┼────┼────┤ north and 4 townships west.",
+    "│ 31 │ 32 │ 33 │ 34 │ 35 │ 36 │",
+    "└────┴────┴────┴────┴────┴────┘",
+};
 struct PageCase {
   const char* name;
   void (*routine)(Program&);
@@ -96,10 +102,10 @@ void PrintTo(const PageCase& page, std::ostream* os) { *os << page.name; }
 
 const PageCase kPages[] = {
     {"Conversions", ShowLandConversions, 2, 7, 21, 65, 8, " Land Measurement Conversions ", &kConversionRows, 70},
-    {"Section", ShowSectionMeasurements, 1, 1, 24, 78, 3, " Section Land Measurements [Not to Scale] ",
-     &kSectionRows, 77},
-    {"Township", ShowTownshipLayout, 2, 3, 15, 74, 5, " Typical Township, Showing Section Numbers ",
-     &kTownshipRows, 74},
+    {"Section", ShowSectionMeasurements, 1, 1, 24, 78, 3, " Section Land Measurements [Not to Scale] ", &kSectionRows,
+     77},
+    {"Township", ShowTownshipLayout, 2, 3, 15, 74, 5, " Typical Township, Showing Section Numbers ", &kTownshipRows,
+     74},
 };
 
 // Cells of a UTF-8 text that holds only code page 437 characters.
@@ -189,6 +195,35 @@ TEST_P(LandPage, ShadowStandsRightAndBelow) {
 
 INSTANTIATE_TEST_SUITE_P(LandPages, LandPage, ::testing::ValuesIn(kPages),
                          [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.name); });
+
+// The line drawing uses only the single-line characters each page names
+// (a double line or a block would look nearly right on the screen).
+TEST(LandPageData, BoxCharactersAreTheSingleLineCodes) {
+  const std::set<int> single = {179, 196, 218, 191, 192, 217, 194, 193, 195, 180};
+  const struct {
+    const char* name;
+    std::span<const std::string_view> rows;
+    std::set<int> allowed;
+  } pages[] = {
+      {"conversions", land_conversions_page::kRows, {179, 196, 197}},
+      {"section", section_measurements_page::kRows, single},
+      {"township", township_layout_page::kRows,
+       [&] {
+         auto codes = single;
+         codes.insert(197);
+         return codes;
+       }()},
+  };
+  for (const auto& page : pages) {
+    for (const std::string_view row : page.rows) {
+      for (const char c : row) {
+        const int code = static_cast<unsigned char>(c);
+        if (code >= 32 && code < 127) continue;
+        EXPECT_TRUE(page.allowed.count(code)) << page.name << ": code " << code << " in " << Cp437ToUtf8(row);
+      }
+    }
+  }
+}
 
 // The section diagram needs the whole screen: its window fills rows 1 to 24
 // and columns 1 to 78, the shadow takes row 25 and columns 79 and 80, and
