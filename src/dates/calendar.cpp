@@ -27,12 +27,15 @@ int februaryDays(long long year) {
 
 int MonthLength(int month, long long year) {
   switch (month) {
-    case 2: return februaryDays(year);
+    case 2:
+      return februaryDays(year);
     case 4:
     case 6:
     case 9:
-    case 11: return 30;
-    default: return 31;
+    case 11:
+      return 30;
+    default:
+      return 31;
   }
 }
 
@@ -49,8 +52,6 @@ long long CountWeekdayDays(long long day, int month, long long year) {
   return 36524 * centuries + yearsDays + dayOfYear + (FloorDiv(year, 400) - 4);
 }
 
-int WeekdayIndexOf(long long dayCount) {
-  return static_cast<int>(dayCount - 7 * FloorDiv(dayCount, 7)) + 1;
-}
+int WeekdayIndexOf(long long dayCount) { return static_cast<int>(dayCount - 7 * FloorDiv(dayCount, 7)) + 1; }
 
 }  // namespace stirps

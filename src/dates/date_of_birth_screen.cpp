@@ -35,8 +35,7 @@ void RunDateOfBirth(Program& p) {
   // Every value was accepted as a whole number within its range.
   const CalendarDate death{static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                            static_cast<long long>(d.dateYear)};
-  const AgeAtDeath age{static_cast<long long>(d.ageYears), static_cast<int>(d.ageMonths),
-                       static_cast<int>(d.ageDays)};
+  const AgeAtDeath age{static_cast<long long>(d.ageYears), static_cast<int>(d.ageMonths), static_cast<int>(d.ageDays)};
   const CalendarDate birth = ComputeBirthDate(death, age);
 
   CloseWindow(p);

@@ -16,12 +16,12 @@ inline constexpr double kMaxAgeYears = 99999;
 // frame, and three letters are all that count.
 inline constexpr int kMonthEntryLength = 5;
 
-bool DayAccepted(double day);                 // 1..31
-bool DayFitsMonth(double day, int month);     // before the year is known: February up to 29
-bool YearAccepted(double year);               // four digits, 1000..9999
-bool AgeYearsAccepted(double years);          // 0..kMaxAgeYears
-bool AgeMonthsAccepted(double months);        // 0..11
-bool AgeDaysAccepted(double days);            // 0..30
+bool DayAccepted(double day);              // 1..31
+bool DayFitsMonth(double day, int month);  // before the year is known: February up to 29
+bool YearAccepted(double year);            // four digits, 1000..9999
+bool AgeYearsAccepted(double years);       // 0..kMaxAgeYears
+bool AgeMonthsAccepted(double months);     // 0..11
+bool AgeDaysAccepted(double days);         // 0..30
 
 // The month (1..12) whose name begins with the first three characters of
 // the text, read with a capital first and small second and third letters
