@@ -1,5 +1,7 @@
 #include "ui/line_editor.h"
 
+#include <algorithm>
+
 #include "platform/keys.h"
 #include "ui/key_input.h"
 #include "ui/program.h"
@@ -73,7 +75,11 @@ std::string PromptForEntry(Program& p, int row, int blanks, std::string_view pro
   s.Print(std::string(static_cast<std::size_t>(blanks), ' '));
   s.Locate(row, 20);
   s.Print(prompt);
-  return ReadEntry(p, maxLength);
+  // An entry stops at the panel's right frame: typed on past it, it would
+  // overwrite the frame and leave text on the background that nothing
+  // clears afterwards.
+  const int room = std::max(kPanelInsideRight - s.cursorCol() + 1, 0);
+  return ReadEntry(p, std::min(maxLength, room));
 }
 
 }  // namespace stirps

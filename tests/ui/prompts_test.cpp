@@ -154,3 +154,18 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
 
 }  // namespace
 }  // namespace stirps::testing
+
+namespace stirps::testing {
+namespace {
+
+TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
+  Harness h(std::string(40, 'w') + "<Enter>");
+  h.p.screen.SetColours(15, 4);
+  std::string entry;
+  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  EXPECT_EQ(entry, std::string(29, 'w'));  // columns 32 to 60
+  EXPECT_EQ(h.Text(13, 60, 2), "w ");      // the frame's column is not written
+}
+
+}  // namespace
+}  // namespace stirps::testing
