@@ -44,7 +44,7 @@ TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   // The last row: the line, one blank, then the relation to the progenitor.
   EXPECT_EQ(h.Text(8, 2, 62), "║ No. 1B1C21 is 1B1C2's 1st child and 1's 3rd great grandchild");
   EXPECT_EQ(h.Text(7, 33, 30), " and 1's 2nd great grandchild ");
-  EXPECT_EQ(h.Text(9, 2, 76).substr(0, 3), "╚");
+  EXPECT_EQ(h.Text(9, 2, 1), "╚");
   EXPECT_NE(h.Row(9).find(" Press ENTER to Continue "), std::string::npos);
   EXPECT_EQ(h.Attr(8, 4), kAnswer);
   // The introduction is gone; the panel with the entry stays.
