@@ -71,8 +71,11 @@ std::string ReadEntry(Program& p, int maxLength) {
 
 std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt, int maxLength) {
   Screen& s = p.screen;
+  // The earlier entry may have reached the panel's frame, past the blanks
+  // the routine asks for; the rest of the inside is blanked too.
+  const int width = std::max(blanks, kPanelInsideRight - 20 + 1);
   s.Locate(row, 20);
-  s.Print(std::string(static_cast<std::size_t>(blanks), ' '));
+  s.Print(std::string(static_cast<std::size_t>(width), ' '));
   s.Locate(row, 20);
   s.Print(prompt);
   // An entry stops at the panel's right frame: typed on past it, it would

@@ -169,3 +169,19 @@ TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
 
 }  // namespace
 }  // namespace stirps::testing
+
+namespace stirps::testing {
+namespace {
+
+TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
+  Harness h(std::string(40, '7') + "<Enter>5<Enter>");
+  h.p.screen.SetColours(15, 4);
+  ASSERT_TRUE(h.Run([](Program& p) {
+    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
+    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
+  }));
+  EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
+}
+
+}  // namespace
+}  // namespace stirps::testing
