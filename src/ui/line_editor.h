@@ -21,8 +21,8 @@ std::string ReadEntry(Program& p, int maxLength = kMaxEntryLength);
 
 // The prompt convention: blank `blanks` cells of the row from column 20 (and
 // the rest of the panel's inside), show the prompt there and read the entry
-// that follows it. The entry is kept to
-// the cells left inside the panel (to column 60), and to maxLength.
+// that follows it. The entry is kept to the cells left inside the panel (to
+// column 60), and to maxLength.
 std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt,
                            int maxLength = kMaxEntryLength);
 
