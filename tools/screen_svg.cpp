@@ -4,19 +4,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/cp437.h"
+#include "platform/palette.h"
 
 namespace stirps {
 
 namespace {
 
-// The classic text-mode palette (brown, not dark yellow, for colour 6), the
-// same values the terminal uses in true-colour mode.
-constexpr std::array<const char*, 16> kPalette = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
-};
+// "#RRGGBB" of each classic colour, the values the terminal uses in
+// true-colour mode.
+const std::array<std::string, 16> kPalette = [] {
+  std::array<std::string, 16> names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06X", kClassicPalette[i]);
+    names[i] = buffer;
+  }
+  return names;
+}();
 
 // At this size the common monospace fonts (DejaVu Sans Mono, Menlo) advance
 // ten units a character, so even a viewer that ignores per-character
