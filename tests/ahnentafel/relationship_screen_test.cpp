@@ -24,11 +24,9 @@ void ExpectResult(const Harness& h, const std::vector<std::string>& lines) {
   }
   const int bottom = 3 + static_cast<int>(lines.size());
   EXPECT_EQ(h.Text(2, 34, 1), "╔");
-  EXPECT_EQ(h.Text(bottom, 34, 45), "╚" + [] {
-    std::string s;
-    for (int i = 0; i < 43; ++i) s += "═";
-    return s;
-  }() + "╝");
+  std::string frame = "╚";
+  for (int i = 0; i < 43; ++i) frame += "═";
+  EXPECT_EQ(h.Text(bottom, 34, 45), frame + "╝");
 }
 
 const std::vector<std::string> k27And3 = {"No. 3 is from the second generation", "No. 27 is from the 5th generation",
@@ -56,7 +54,7 @@ TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
   ExpectResult(h, k27And3);
   EXPECT_EQ(h.Attr(3, 40), kYellowOnBlack);
   EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);          // the help window is gone
+  EXPECT_EQ(h.p.windows.windowCount, 1);  // the help window is gone
   EXPECT_EQ(h.Text(4, 2, 32), std::string(32, ' '));
   EXPECT_EQ(h.Attr(4, 2), kWhiteOnBlue);
   EXPECT_EQ(h.Text(16, 20, 33), "Enter the No. of the ancestor: 27");
