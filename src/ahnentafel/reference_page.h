@@ -1,5 +1,5 @@
-// The reference pages of the ahnentafel menu: fixed lines in a yellow on
-// black window with a single frame, a title on top and a footer below.
+// The ahnentafel menu's reference pages as data: each line with its own
+// window row and column, shown as the toolkit shows every reference page.
 #pragma once
 
 #include <span>

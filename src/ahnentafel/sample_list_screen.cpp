@@ -2,9 +2,8 @@
 
 #include "ahnentafel/routines.h"
 #include "ahnentafel/sample_list_page.h"
-#include "ui/attr.h"
-#include "ui/pause.h"
 #include "ui/program.h"
+#include "ui/reference_page.h"
 
 namespace stirps {
 
@@ -23,8 +22,7 @@ std::string UnderlinedLine(std::string_view text) {
 }
 
 void ShowListPage(Program& p, const page::ListPage& listPage, bool first) {
-  OpenWindow(p, 2, 2, listPage.height, 75, FNattr(14, 0), 1, 2, 1);
-  LabelWindow(p, 2, listPage.title);
+  OpenReferencePage(p, {.row = 2, .col = 2, .height = listPage.height, .width = 75}, listPage.title);
   if (first) {
     CentreInWindow(p, 1, page::kPreparedBy);
     CentreInWindow(p, 2, page::kAddress);
@@ -33,8 +31,7 @@ void ShowListPage(Program& p, const page::ListPage& listPage, bool first) {
   for (const page::ListLine& line : listPage.lines) {
     PrintInWindow(p, line.row, 2, line.closesGeneration ? UnderlinedLine(line.text) : std::string(line.text));
   }
-  PauseForKey(p, listPage.footer);
-  CloseWindow(p);
+  CloseReferencePage(p, listPage.footer);
 }
 
 }  // namespace

@@ -1,21 +1,13 @@
 // "Henry System Information": one page on the Henry-type numbering systems.
 #include "henry/henry_info_page.h"
 #include "henry/routines.h"
-#include "ui/attr.h"
-#include "ui/pause.h"
-#include "ui/program.h"
+#include "ui/reference_page.h"
 
 namespace stirps {
 
 void ShowHenryInfo(Program& p) {
-  namespace page = henry_info_page;
-  OpenWindow(p, 2, 2, 22, 76, FNattr(14, 0), 1, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
-  for (std::size_t r = 0; r < page::kRows.size(); ++r) {
-    PrintInWindow(p, static_cast<int>(r) + 1, 2, page::kRows[r]);
-  }
-  PauseForKey(p, page::kFooter);
-  CloseWindow(p);
+  using namespace henry_info_page;
+  ShowReferencePage(p, {.row = 2, .col = 2, .height = 22, .width = 76}, kTitle, kRows, 2, kFooter);
 }
 
 }  // namespace stirps
