@@ -1,17 +1,23 @@
-// stirps-replay [--attrs] [--events] < script
+// stirps-replay [--attrs] [--events] [--svg FILE] < script
 //
 // Runs the whole program on the scripted console from the key script on
 // standard input, then prints the screen as 25 lines of 80 characters.
 // --attrs adds 25 lines of attribute bytes in hex; --events adds one line
 // per beep, shown frame and timed wait (with the screen shown during it).
+// --svg FILE also writes the final screen as an SVG picture to FILE; the
+// text output on standard output stays as it is.
+// Exit status: 0, or 2 for a bad option or key script, 1 when FILE cannot
+// be written.
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/cp437.h"
+#include "screen_svg.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
@@ -35,17 +41,25 @@ std::string Seconds(double s) {
 
 }  // namespace
 
+constexpr const char* kUsage = "usage: stirps-replay [--attrs] [--events] [--svg FILE] < script\n";
+
 int main(int argc, char** argv) {
   bool attrs = false;
   bool events = false;
+  std::string svgFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--attrs") {
       attrs = true;
     } else if (arg == "--events") {
       events = true;
+    } else if (arg == "--svg" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      svgFile = argv[++i];
+    } else if (arg == "--svg") {
+      std::cerr << "stirps-replay: --svg needs a file name\n" << kUsage;
+      return 2;
     } else {
-      std::cerr << "stirps-replay: unknown option " << arg << "\nusage: stirps-replay [--attrs] [--events] < script\n";
+      std::cerr << "stirps-replay: unknown option " << arg << '\n' << kUsage;
       return 2;
     }
   }
@@ -91,5 +105,15 @@ int main(int argc, char** argv) {
     }
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
+  if (!svgFile.empty()) {
+    const std::string svg = ScreenSvg(image);
+    std::ofstream file(svgFile, std::ios::binary | std::ios::trunc);
+    file.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+    file.close();
+    if (!file) {
+      std::cerr << "stirps-replay: cannot write " << svgFile << '\n';
+      return 1;
+    }
+  }
   return 0;
 }

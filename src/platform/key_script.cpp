@@ -20,7 +20,11 @@ const std::map<std::string, std::vector<int>, std::less<>>& NamedKeys() {
         {"PgDn", {0, kPgDn}},       {"Ins", {0, kIns}},      {"Del", {0, kDel}},
         {"F11", {0, kF11}},         {"F12", {0, kF12}},
     };
-    for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = {0, kF1 + f - 1};
+    for (int f = 1; f <= 10; ++f) {
+      std::string name = "F";
+      name += std::to_string(f);
+      m[name] = {0, kF1 + f - 1};
+    }
     return m;
   }();
   return named;

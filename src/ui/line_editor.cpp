@@ -1,5 +1,7 @@
 #include "ui/line_editor.h"
 
+#include <algorithm>
+
 #include "platform/keys.h"
 #include "ui/key_input.h"
 #include "ui/program.h"
@@ -69,11 +71,18 @@ std::string ReadEntry(Program& p, int maxLength) {
 
 std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt, int maxLength) {
   Screen& s = p.screen;
+  // The earlier entry may have reached the panel's frame, past the blanks
+  // the routine asks for; the rest of the inside is blanked too.
+  const int width = std::max(blanks, kPanelInsideRight - 20 + 1);
   s.Locate(row, 20);
-  s.Print(std::string(static_cast<std::size_t>(blanks), ' '));
+  s.Print(std::string(static_cast<std::size_t>(width), ' '));
   s.Locate(row, 20);
   s.Print(prompt);
-  return ReadEntry(p, maxLength);
+  // An entry stops at the panel's right frame: typed on past it, it would
+  // overwrite the frame and leave text on the background that nothing
+  // clears afterwards.
+  const int room = std::max(kPanelInsideRight - s.cursorCol() + 1, 0);
+  return ReadEntry(p, std::min(maxLength, room));
 }
 
 }  // namespace stirps

@@ -9,6 +9,7 @@ namespace stirps {
 struct Program;
 
 inline constexpr int kMaxEntryLength = 255;
+inline constexpr int kPanelInsideRight = 60;  // the last column inside the input panel
 
 // Reads one entry at the text cursor, echoed in the current colours.
 // Backspace and Left remove the last character, Esc erases the entry, Enter
@@ -18,8 +19,10 @@ inline constexpr int kMaxEntryLength = 255;
 // ignored.
 std::string ReadEntry(Program& p, int maxLength = kMaxEntryLength);
 
-// The prompt convention: blank `blanks` cells of the row from column 20, show
-// the prompt there and read the entry that follows it.
+// The prompt convention: blank `blanks` cells of the row from column 20 (and
+// the rest of the panel's inside), show the prompt there and read the entry
+// that follows it. The entry is kept to the cells left inside the panel (to
+// column 60), and to maxLength.
 std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt,
                            int maxLength = kMaxEntryLength);
 

@@ -30,6 +30,12 @@ class TerminalTest(unittest.TestCase):
         with open(self.before) as b, open(self.after) as a:
             self.assertEqual(b.read(), a.read(), "terminal modes not restored")
 
+    def assertBarOn(self, row):
+        deadline = time.time() + 10
+        while time.time() < deadline and self.bar_row() != row:
+            time.sleep(0.05)
+        self.assertEqual(self.bar_row(), row)
+
     def bar_row(self):
         for i, line in enumerate(self.tmux.screen(colours=True).split("\n")):
             # The bar is black on light grey.
@@ -45,7 +51,7 @@ class TerminalTest(unittest.TestCase):
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
         rows = self.tmux.rows()
         self.assertEqual(rows[1][1:31], "╔═ Move Cursor, Press ENTER ═╗")
-        self.assertEqual(self.bar_row(), 9)  # "Help"
+        self.assertBarOn(9)  # "Help"
         self.tmux.type("Down", "Enter")
         self.tmux.wait_for(lambda s: "$" in s.split("\n")[21], "shell prompt on row 22")
 
@@ -57,8 +63,7 @@ class TerminalTest(unittest.TestCase):
         self.tmux.wait_for(lambda s: "Soundex Menu" in s and "Main Menu" in s, "Soundex menu")
         self.tmux.type("Escape")
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu again")
-        time.sleep(0.2)
-        self.assertEqual(self.bar_row(), 10)  # "Quit"
+        self.assertBarOn(10)  # "Quit"
         self.tmux.type("Enter")
         self.wait_ended()
 
@@ -68,11 +73,10 @@ class TerminalTest(unittest.TestCase):
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "Measurement Menu" in s, "Measurement menu")
         self.tmux.type("Down", "Enter")
-        time.sleep(0.5)
+        self.tmux.wait_for(lambda s: "Section Land Measurements [Not to Scale]" in s, "the section page")
         self.tmux.type("x")  # any key closes a reference page
         self.tmux.wait_for(lambda s: "Measurement Menu" in s and "Section Land Measurements" in s, "menu back")
-        time.sleep(0.2)
-        self.assertEqual(self.bar_row(), 6)  # "Main Menu" of the four-item menu
+        self.assertBarOn(6)  # "Main Menu" of the four-item menu
         self.tmux.type("Enter", "Enter")
         self.wait_ended()
 
@@ -84,8 +88,7 @@ class TerminalTest(unittest.TestCase):
         self.assertTrue(rows[1][3:].startswith("             DATE MENU              │           RELATIONSHIP MENU"), rows[1])
         self.tmux.type("F3")
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
-        time.sleep(0.2)
-        self.assertEqual(self.bar_row(), 10)
+        self.assertBarOn(10)
         self.tmux.type("Enter")
         self.wait_ended()
 

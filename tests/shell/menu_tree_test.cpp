@@ -34,7 +34,7 @@ TEST(MenuTree, KeyTypedDuringWelcomeActsInMainMenu) {
 }
 
 TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
-  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Enter>");
+  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x");  // Date Information, closed by a key
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
@@ -42,7 +42,7 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
 }
 
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
-  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Enter><Enter><Enter>");
+  Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x<Enter><Enter>");
   EXPECT_TRUE(h.RunProgram());
   EXPECT_EQ(h.p.screen.cursorRow(), 22);
   EXPECT_EQ(h.p.screen.cursorCol(), 1);

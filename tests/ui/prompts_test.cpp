@@ -154,3 +154,34 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
 
 }  // namespace
 }  // namespace stirps::testing
+
+namespace stirps::testing {
+namespace {
+
+TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
+  Harness h(std::string(40, 'w') + "<Enter>");
+  h.p.screen.SetColours(15, 4);
+  std::string entry;
+  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  EXPECT_EQ(entry, std::string(29, 'w'));  // columns 32 to 60
+  EXPECT_EQ(h.Text(13, 60, 2), "w ");      // the frame's column is not written
+}
+
+}  // namespace
+}  // namespace stirps::testing
+
+namespace stirps::testing {
+namespace {
+
+TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
+  Harness h(std::string(40, '7') + "<Enter>5<Enter>");
+  h.p.screen.SetColours(15, 4);
+  ASSERT_TRUE(h.Run([](Program& p) {
+    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
+    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
+  }));
+  EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
+}
+
+}  // namespace
+}  // namespace stirps::testing

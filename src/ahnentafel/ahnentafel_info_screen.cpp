@@ -1,0 +1,8 @@
+#include "ahnentafel/ahnentafel_info_page.h"
+#include "ahnentafel/routines.h"
+
+namespace stirps {
+
+void ShowAhnentafelInfo(Program& p) { ShowReferencePage(p, ahnentafel_info_page::kPage); }
+
+}  // namespace stirps

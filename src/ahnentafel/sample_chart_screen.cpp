@@ -1,0 +1,8 @@
+#include "ahnentafel/routines.h"
+#include "ahnentafel/sample_chart_page.h"
+
+namespace stirps {
+
+void ShowSampleChart(Program& p) { ShowReferencePage(p, sample_chart_page::kPage); }
+
+}  // namespace stirps

@@ -1,0 +1,33 @@
+#include "dates/show_weekday.h"
+
+#include <string>
+
+#include "dates/calendar.h"
+#include "dates/date_entry.h"
+#include "platform/cp437.h"
+#include "ui/attr.h"
+#include "ui/program.h"
+
+namespace stirps {
+
+void ShowWeekday(Program& p) {
+  DateState& d = p.dates;
+  const long long count = CountWeekdayDays(static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
+                                           static_cast<long long>(d.dateYear));
+  d.weekdayDayCount = static_cast<double>(count);
+  const std::string& weekday = p.tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
+
+  if (d.birthDateMode) {
+    d.birthDateMode = false;
+    d.weekdayRow = 2;
+  } else {
+    CloseWindow(p);
+    d.weekdayRow = 1;
+    OpenWindow(p, 2, 41, 3, 36, FNattr(14, 0), 2, 2, 1);
+    p.work.resultWindowOpen = -1;
+  }
+  CentreInWindow(p, d.weekdayRow, std::string("That date falls on a "_cp) + weekday);
+  if (d.warningYear < 1753) ShowOldStyleWarning(p);
+}
+
+}  // namespace stirps

@@ -1,0 +1,52 @@
+// The fixed texts of "Henry No. Equivalencies": the introduction, the
+// prompt, the answer sentences and the table of all letters.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace stirps::henry_equivalency_page {
+
+inline constexpr std::string_view kTitle = " Henry No. Equivalencies "_cp;
+
+struct Line {
+  int row;  // window row, written from window column 2
+  std::string_view text;
+};
+
+inline constexpr std::array<Line, 6> kIntro = {{
+    {1, "Routine for returning the child No."_cp},
+    {2, "equivalency from an entered letter"_cp},
+    {3, "from a Modified Henry descendant No."_cp},
+    {4, "See explanation elsewhere."_cp},
+    {6, "Enter Henry Number as prompted"_cp},
+    {7, "[letter only]:"_cp},
+}};
+
+inline constexpr std::string_view kPrompt = "Enter letter [`0' for all]: "_cp;
+
+// Followed by the letter and by its two-digit value.
+inline constexpr std::string_view kAnswerLetter = "The number equivalent of the letter "_cp;
+inline constexpr std::string_view kAnswerValue = "in the Modified Henry system is "_cp;
+
+struct TableLine {
+  int row;      // window row
+  bool centred;  // else written from window column 2
+  std::string_view text;
+};
+
+// A to E, F to J, K to O, Q to U and V to Z in five columns; P alone below.
+inline constexpr std::array<TableLine, 8> kTable = {{
+    {1, true, "Number Equivalencies of Letters"_cp},
+    {2, true, "In the Modified Henry System"_cp},
+    {4, false, "A=10   F=15   K=20   Q=26   V=31"_cp},
+    {5, false, "B=11   G=16   L=21   R=27   W=32"_cp},
+    {6, false, "C=12   H=17   M=22   S=28   X=33"_cp},
+    {7, false, "D=13   I=18   N=23   T=29   Y=34"_cp},
+    {8, false, "E=14   J=19   O=24   U=30   Z=35"_cp},
+    {9, true, "P=25"_cp},
+}};
+
+}  // namespace stirps::henry_equivalency_page

@@ -1,0 +1,41 @@
+// The fixed texts of "Henry No. Relationships": the introduction, the prompt
+// and the pieces the answer lines are made of.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace stirps::henry_relationship_page {
+
+inline constexpr std::string_view kTitle = " Relationship From Henry No. "_cp;
+
+struct Line {
+  int row;  // window row, written from window column 2
+  std::string_view text;
+};
+
+inline constexpr std::array<Line, 6> kIntro = {{
+    {1, "Routine for describing the relation-"_cp},
+    {2, "ship of a given individual to a pro-"_cp},
+    {3, "genitor by entering a Modified Henry"_cp},
+    {4, "Number. See explanation elsewhere."_cp},
+    {6, "Enter Henry Number as prompted"_cp},
+    {7, "[use only digits and letters]:"_cp},
+}};
+
+inline constexpr std::string_view kPrompt = "Enter number of descendant: "_cp;
+inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
+
+// "No. 112 is 11's 2nd child" and "and 1's grandchild".
+inline constexpr std::string_view kNo = "No. "_cp;
+inline constexpr std::string_view kIsProgenitor = " is the progenitor"_cp;
+inline constexpr std::string_view kIs = " is "_cp;
+inline constexpr std::string_view kPossessive = "'s"_cp;
+inline constexpr std::string_view kChild = " child"_cp;
+inline constexpr std::string_view kAnd = "and "_cp;
+inline constexpr std::string_view kGrandchild = " grandchild"_cp;
+inline constexpr std::string_view kGreatGrandchild = " great grandchild"_cp;
+
+}  // namespace stirps::henry_relationship_page

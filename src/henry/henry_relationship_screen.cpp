@@ -1,0 +1,68 @@
+// "Henry No. Relationships": asks for a Modified Henry number and lists the
+// line of descent it stands for, one generation per row.
+#include <string>
+
+#include "henry/henry_number.h"
+#include "henry/henry_relationship_page.h"
+#include "henry/routines.h"
+#include "ui/attr.h"
+#include "ui/input_panel.h"
+#include "ui/key_input.h"
+#include "ui/line_editor.h"
+#include "ui/messages.h"
+#include "ui/program.h"
+#include "ui/readings.h"
+#include "ui/work_area.h"
+
+namespace stirps {
+
+namespace {
+
+constexpr int kPanelTop = 17;
+constexpr int kPromptRow = kPanelTop + 1;
+// The whole inside of the panel from the prompt's column: a refused entry
+// long enough to pass column 57 leaves nothing behind.
+constexpr int kPromptBlanks = 41;
+
+std::string AskForNumber(Program& p) {
+  for (;;) {
+    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt);
+    HenryParse parsed = ParseHenryNumber(TextReading(entry));
+    if (parsed.valid) return parsed.number;
+    ShowInvalidNumber(p);
+  }
+}
+
+}  // namespace
+
+void RunHenryRelationship(Program& p) {
+  namespace page = henry_relationship_page;
+  OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
+  LabelWindow(p, 2, page::kTitle);
+  for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
+  p.work.panelLines = 1;
+  p.work.panelTop = kPanelTop;
+  DrawInputPanel(p);
+
+  const std::string number = AskForNumber(p);
+  const auto rows = HenryAnswerRows(number);
+
+  CloseWindow(p);
+  const int generations = static_cast<int>(rows.size());
+  OpenWindow(p, 2, 2, generations + 2, 76, FNattr(14, 0), 2, 2, 1);
+  PrintInWindow(p, 1, 2, rows[0].line);
+  LabelWindow(p, 5, page::kFooter);
+  for (int i = 2; i <= generations; ++i) {
+    const HenryAnswerRow& row = rows[static_cast<std::size_t>(i - 1)];
+    PrintInWindow(p, i, 2, row.line);
+    if (!row.andText.empty()) PrintInWindow(p, i, static_cast<int>(row.line.size()) + 3, row.andText);
+  }
+  ReadKeystroke(p);
+
+  // Unlike the other calculators this one clears its own answer, so the
+  // sub-menu comes back over a clean screen.
+  p.work.resultWindowOpen = -1;
+  PrepareWorkArea(p);
+}
+
+}  // namespace stirps

@@ -1,0 +1,15 @@
+// "Soundex Code from Name": the screens around the coder.
+#pragma once
+
+#include <string_view>
+
+namespace stirps {
+
+struct Program;
+
+// Beeps and shows "Also try coding without the prefix" for two seconds when
+// the shown name begins with a listed prefix; otherwise does nothing. The
+// windows under the hint are left as they were.
+void CheckSurnamePrefix(Program& p, std::string_view shownName);
+
+}  // namespace stirps

@@ -1,0 +1,31 @@
+#include "ui/reference_page.h"
+
+#include "ui/attr.h"
+#include "ui/pause.h"
+#include "ui/program.h"
+
+namespace stirps {
+
+void OpenReferencePage(Program& p, const PageWindow& window, std::string_view title) {
+  OpenWindow(p, window.row, window.col, window.height, window.width, FNattr(14, 0), 1, window.shadow, 1);
+  LabelWindow(p, 2, title);
+}
+
+void PrintPageRows(Program& p, std::span<const std::string_view> rows, int col, int firstRow) {
+  int row = firstRow;
+  for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
+}
+
+void CloseReferencePage(Program& p, std::string_view footer) {
+  PauseForKey(p, footer);
+  CloseWindow(p);
+}
+
+void ShowReferencePage(Program& p, const PageWindow& window, std::string_view title,
+                       std::span<const std::string_view> rows, int col, std::string_view footer) {
+  OpenReferencePage(p, window, title);
+  PrintPageRows(p, rows, col);
+  CloseReferencePage(p, footer);
+}
+
+}  // namespace stirps

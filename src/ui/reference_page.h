@@ -1,0 +1,29 @@
+// Reference pages: fixed rows in a yellow-on-black window with a single
+// frame that grows open, a title on the top frame and a footer that waits
+// for any key before the window closes again.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace stirps {
+
+struct Program;
+
+struct PageWindow {
+  int row, col, height, width;  // screen position and size, frame included
+  int shadow = 2;               // right, unless the page says otherwise
+};
+
+// Opens the page's window and writes its title.
+void OpenReferencePage(Program& p, const PageWindow& window, std::string_view title);
+// Writes rows one under the other from window row firstRow, at window column col.
+void PrintPageRows(Program& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
+// Waits for one key under the footer, then closes the page.
+void CloseReferencePage(Program& p, std::string_view footer);
+
+// A whole page of consecutive rows from window row 1.
+void ShowReferencePage(Program& p, const PageWindow& window, std::string_view title,
+                       std::span<const std::string_view> rows, int col, std::string_view footer);
+
+}  // namespace stirps

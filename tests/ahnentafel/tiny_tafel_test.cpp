@@ -1,0 +1,132 @@
+// The Tiny Tafel example read back from its screen and checked against the
+// rules its own explanation pages give.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "ahnentafel/routines.h"
+#include "screen_reading.h"
+
+namespace stirps::testing {
+namespace {
+
+// Soundex as the coder's rules state it: the first letter kept; the digit
+// of each later letter, a letter with the digit of the letter before it
+// (the first included) coded once; vowels, H, W and Y code as nothing but
+// separate equal digits; other characters are passed over; three digits,
+// padded with zeros.
+std::string SoundexOf(const std::string& name) {
+  static const std::string kDigits = " 123 12  22455 12623 1 2 2";
+  std::string code;
+  char previous = 0;
+  for (char raw : name) {
+    if (std::isalpha(static_cast<unsigned char>(raw)) == 0) continue;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
+    const char digit = kDigits[static_cast<std::size_t>(letter - 'A')];
+    if (code.empty()) {
+      code = letter;
+    } else if (digit != previous && digit != ' ') {
+      code += digit;
+    }
+    previous = digit;
+    if (code.size() == 4) break;
+  }
+  code.resize(4, '0');
+  return code;
+}
+
+TEST(TinyTafelSoundex, TheTestsOwnCoderFollowsTheRules) {
+  const std::vector<std::pair<std::string, std::string>> known = {
+      {"Robert", "R163"},   {"Rupert", "R163"},  {"Ashcraft", "A226"}, {"Tymczak", "T522"},
+      {"Pfister", "P236"},  {"Jackson", "J250"}, {"Lee", "L000"},      {"Gutierrez", "G362"},
+      {"O'brien", "O165"},  {"Kasnagat", "K252"}, {"Bb", "B000"},      {"Honeyman", "H555"},
+  };
+  for (const auto& [name, code] : known) EXPECT_EQ(SoundexOf(name), code) << name;
+}
+
+bool IsDigits(const std::string& s) {
+  for (char c : s) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+  }
+  return !s.empty();
+}
+
+bool IsFlag(char c) { return c == ' ' || c == '.' || c == ':' || c == '*'; }
+
+class TinyTafelExample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Harness h;
+    EXPECT_FALSE(OnBlueScreen(h).Run(ShowTinyTafelExample));
+    // Window rows 1 to 21, from window column 2 of the window at column 9.
+    for (int row = 1; row <= 21; ++row) {
+      std::string line = h.Text(1 + row, 11, 57);
+      line.erase(line.find_last_not_of(' ') + 1);
+      lines.push_back(line);
+    }
+    EXPECT_EQ(h.Text(2, 10, 1), " ");
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(TinyTafelExample, HeaderLinesComeInTheirOrder) {
+  const std::string codes = "NAATSBCDFRZ";
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    ASSERT_GE(lines[i].size(), 3u) << i;
+    EXPECT_EQ(lines[i][0], codes[i]) << lines[i];
+    EXPECT_EQ(lines[i][1], ' ') << lines[i];
+  }
+  EXPECT_EQ(lines[6], "C 2400/B/X");
+  EXPECT_EQ(lines[7], "D 5/360K/DSDD");
+  EXPECT_EQ(lines[9], "R Sample database");
+  EXPECT_EQ(lines.back(), "W 11 Dec 1986");
+  EXPECT_NE(lines[3].find("555"), std::string::npos) << "a made-up telephone number";
+}
+
+TEST_F(TinyTafelExample, TheZLineCountsTheDataLines) {
+  const std::size_t z = 10;
+  ASSERT_EQ(lines[z].substr(0, 2), "Z ");
+  const std::size_t dataLines = lines.size() - 1 - (z + 1);
+  EXPECT_EQ(std::stoul(lines[z].substr(2)), dataLines);
+  EXPECT_EQ(dataLines, 9u);
+}
+
+TEST_F(TinyTafelExample, DataLinesFollowTheColumnsAndCodeTheirSurnames) {
+  std::string previousCode;
+  int highestInterest = 0;
+  for (std::size_t i = 11; i < lines.size() - 1; ++i) {
+    const std::string& line = lines[i];
+    SCOPED_TRACE(line);
+    ASSERT_GT(line.size(), 16u);
+    const std::string code = line.substr(0, 4);  // columns 1 to 4
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(code[0])));
+    EXPECT_TRUE(IsDigits(code.substr(1)));
+    EXPECT_EQ(line[4], ' ');  // column 5
+    const std::string earliest = line.substr(5, 4);
+    const std::string latest = line.substr(10, 4);
+    EXPECT_TRUE(IsDigits(earliest));  // columns 6 to 9
+    EXPECT_TRUE(IsDigits(latest));    // columns 11 to 14
+    EXPECT_LE(std::stoi(earliest), std::stoi(latest));
+    EXPECT_TRUE(IsFlag(line[9]));   // column 10
+    EXPECT_TRUE(IsFlag(line[14]));  // column 15
+    EXPECT_EQ(line[14], ' ');
+    if (line[9] == '*') {
+      ++highestInterest;
+    } else {
+      EXPECT_EQ(line[9], ' ');
+    }
+    // From column 16: the surname, then places each introduced by \ or /.
+    const std::size_t placeAt = line.find_first_of("\\/", 15);
+    ASSERT_NE(placeAt, std::string::npos);
+    const std::string surname = line.substr(15, placeAt - 15);
+    EXPECT_EQ(code, SoundexOf(surname)) << surname;
+    EXPECT_GT(code, previousCode) << "ascending order of code";
+    previousCode = code;
+  }
+  EXPECT_EQ(highestInterest, 1);
+}
+
+}  // namespace
+}  // namespace stirps::testing

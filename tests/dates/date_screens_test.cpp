@@ -1,0 +1,233 @@
+// The three Date menu items run from the menus, as a user reaches them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dates/calendar_info_page.h"
+#include "dates/routines.h"
+#include "platform/cp437.h"
+#include "support/harness.h"
+#include "ui/attr.h"
+
+namespace stirps::testing {
+namespace {
+
+constexpr int kBlue = 0x1F;
+constexpr const char* kDateMenu = "<Up><Up><Up><Up><Up><Up><Enter>";
+
+std::string TextOf(const ScreenImage& image, int row, int col, int length) {
+  std::string codes;
+  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
+  return Cp437ToUtf8(codes);
+}
+
+const ScreenImage& ScreenDuringWait(const Harness& h, std::size_t n) {
+  std::size_t seen = 0;
+  for (const auto& e : h.console.events()) {
+    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) return e.screen;
+  }
+  ADD_FAILURE() << "no wait " << n;
+  return h.console.lastShown();
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
+  Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter>");
+  EXPECT_FALSE(h.RunProgram());  // back in the Date menu, waiting
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
+  EXPECT_EQ(h.Text(3, 41, 36), "║   That date falls on a Thursday  ║");
+  EXPECT_EQ(h.Text(3, 45, 29), "That date falls on a Thursday");
+  EXPECT_EQ(h.Attr(3, 45), FNattr(14, 0));
+  EXPECT_EQ(h.Text(4, 41, 1), "╚");
+  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.p.windows.windowCount, 2);  // the menu over the result window
+  // The explanation window is gone; the panel keeps the entries.
+  EXPECT_EQ(h.Text(5, 34, 7), Blanks(7));
+  EXPECT_EQ(h.Attr(5, 34), kBlue);
+  EXPECT_EQ(h.Text(13, 20, 22), "Day of month (date): 4");
+  EXPECT_EQ(h.Text(15, 20, 28), "Year (all four digits): 1776");
+  EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen only
+  EXPECT_EQ(h.p.dates.weekdayRow, 1);
+}
+
+TEST(DayOfWeek, ExplanationWindowWhileTheDateIsAsked) {
+  Harness h(std::string(kDateMenu) + "<Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 40), "╔═══════ Day of Week From Date ════════╗");
+  EXPECT_EQ(h.Text(3, 4, 35), "Routine for finding day of week for");
+  EXPECT_EQ(h.Text(4, 4, 31), "a given date. Valid after 1752.");
+  EXPECT_EQ(h.Text(6, 4, 23), "Enter date as prompted:");
+  EXPECT_EQ(h.Attr(3, 4), FNattr(15, 6));
+  EXPECT_EQ(h.Text(12, 18, 1), "╔");
+  EXPECT_EQ(h.Text(16, 18, 1), "╚");
+  EXPECT_EQ(h.Text(13, 20, 21), "Day of month (date): ");
+}
+
+TEST(DayOfWeek, EarlyDateWarnsOnceDuringEntryOnly) {
+  Harness h(std::string(kDateMenu) + "<Enter>2<Enter>Sep<Enter>1752<Enter>");
+  h.RunProgram();
+  EXPECT_EQ(h.Text(3, 45, 29), "That date falls on a Saturday");
+  EXPECT_EQ(h.Waits(), (std::vector<double>{1, 2.5}));
+  // The warning came while the year was entered, before the answer.
+  const ScreenImage& during = ScreenDuringWait(h, 1);
+  EXPECT_EQ(TextOf(during, 3, 4, 35), "Routine for finding day of week for");
+  EXPECT_EQ(TextOf(during, 15, 20, 28), "Year (all four digits): 1752");
+  EXPECT_EQ(TextOf(during, 3, 45, 29), Blanks(29));
+}
+
+TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
+  Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter><Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
+  EXPECT_EQ(h.Attr(3, 45), kBlue);
+  EXPECT_EQ(h.p.work.resultWindowOpen, 1);
+  EXPECT_EQ(h.Text(13, 18, 44), Blanks(44));
+}
+
+struct BirthScreen {
+  const char* entries;  // death date and age, one entry each
+  const char* born;
+  const char* weekday;
+  std::vector<double> waits;  // after the welcome second
+};
+
+TEST(DateOfBirth, ShowsBirthDateAndWeekdayOnTwoLines) {
+  const BirthScreen cases[] = {
+      {"10<Enter>Mar<Enter>1900<Enter>0<Enter>0<Enter>15<Enter>",
+       "Person was born 23 February 1900",
+       "That date falls on a Friday",
+       {}},
+      {"1<Enter>Mar<Enter>1900<Enter>0<Enter>0<Enter>30<Enter>",
+       "Person was born 30 January 1900",
+       "That date falls on a Tuesday",
+       {}},
+      {"15<Enter>Jan<Enter>1900<Enter>30<Enter>1<Enter>20<Enter>",
+       "Person was born 26 November 1869",
+       "That date falls on a Friday",
+       {}},
+      // Born before the change of calendar: warned after the answer.
+      {"20<Enter>Mar<Enter>1760<Enter>10<Enter>0<Enter>0<Enter>",
+       "Person was born 20 March 1750",
+       "That date falls on a Friday",
+       {2.5}},
+      // Died before it too: warned during entry and again after.
+      {"15<Enter>Jun<Enter>1751<Enter>1<Enter>0<Enter>0<Enter>",
+       "Person was born 15 June 1750",
+       "That date falls on a Monday",
+       {2.5, 2.5}},
+  };
+  for (const BirthScreen& c : cases) {
+    Harness h(std::string(kDateMenu) + "<Down><Enter>" + c.entries);
+    EXPECT_FALSE(h.RunProgram()) << c.born;
+    const std::string born = c.born, weekday = c.weekday;
+    const int bornCol = 59 - static_cast<int>(born.size()) / 2;
+    const int weekdayCol = 59 - static_cast<int>(weekday.size()) / 2;
+    EXPECT_EQ(h.Text(3, bornCol, static_cast<int>(born.size())), born);
+    EXPECT_EQ(h.Text(4, weekdayCol, static_cast<int>(weekday.size())), weekday) << c.born;
+    EXPECT_EQ(h.Text(2, 41, 1), "╔");
+    EXPECT_EQ(h.Text(5, 41, 1), "╚");
+    EXPECT_EQ(h.Attr(3, 50), FNattr(14, 0));
+    std::vector<double> waits{1};
+    waits.insert(waits.end(), c.waits.begin(), c.waits.end());
+    EXPECT_EQ(h.Waits(), waits) << c.born;
+    EXPECT_EQ(h.p.work.extraWindowOpen, -1);
+    EXPECT_EQ(h.p.work.resultWindowOpen, 0);
+    EXPECT_FALSE(h.p.dates.birthDateMode);
+    EXPECT_EQ(h.p.dates.weekdayRow, 2);
+    EXPECT_EQ(h.p.windows.windowCount, 2);
+  }
+}
+
+TEST(DateOfBirth, WarningAfterTheAnswerShowsItFirst) {
+  Harness h(std::string(kDateMenu) + "<Down><Enter>20<Enter>Mar<Enter>1760<Enter>10<Enter>0<Enter>0<Enter>");
+  h.RunProgram();
+  const ScreenImage& during = ScreenDuringWait(h, 1);
+  EXPECT_EQ(TextOf(during, 3, 45, 29), "Person was born 20 March 1750");
+  EXPECT_EQ(TextOf(during, 4, 46, 27), "That date falls on a Friday");
+  EXPECT_EQ(TextOf(during, 22, 19, 42), "Check Old Style/New Style date explanation");
+  EXPECT_EQ(h.p.dates.warningYear, 1750);
+  EXPECT_EQ(h.p.dates.dateYear, 1750);  // the birth date replaced the death date
+}
+
+TEST(DateOfBirth, LongestSentenceFitsInsideTheWindow) {
+  Harness h(std::string(kDateMenu) + "<Down><Enter>30<Enter>Sep<Enter>1000<Enter>99999<Enter>0<Enter>0<Enter>");
+  h.RunProgram();
+  EXPECT_EQ(h.Text(3, 41, 36), "║Person was born 30 September-98999║");
+  EXPECT_EQ(h.Text(4, 41, 1), "║");
+  EXPECT_NE(h.Text(4, 42, 34).find("That date falls on a "), std::string::npos);
+}
+
+TEST(DateOfBirth, PanelAndExplanationWhileAsking) {
+  Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Date of Birth From Age ════════╗");
+  const char* lines[] = {"Routine for finding date of birth", "from age at date of death. Actual",
+                         "date of birth may vary by a day", "or so because of the way age was", "originally figured."};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(h.Text(3 + i, 4, static_cast<int>(std::string(lines[i]).size())), lines[i]);
+  }
+  EXPECT_EQ(h.Text(9, 4, 34), "Enter dates died and age at death:");
+  EXPECT_EQ(h.Text(10, 2, 1), "╚");
+  EXPECT_EQ(h.Text(19, 18, 1), "╚");
+  EXPECT_EQ(h.Text(16, 20, 21), "Number of years old: ");
+}
+
+TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
+  Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>0<Enter>0<Enter>15<Enter><Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
+  EXPECT_EQ(h.Attr(4, 45), kBlue);
+  EXPECT_EQ(h.p.work.extraWindowOpen, 1);
+  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.Text(19, 18, 44), Blanks(44));
+}
+
+TEST(CalendarInfo, PageLinesAndMarkedTerms) {
+  const auto& lines = calendar_info::kLines;
+  EXPECT_EQ(lines[0], "If the death date and age at death you entered result in");
+  std::string all;
+  for (std::string_view line : lines) {
+    EXPECT_LE(line.size(), 57u) << line;
+    all += std::string(line) + "\n";
+  }
+  for (const char* term : {"`double-dated'", "`Old Style'", "`O.S.'", "`New Style'", "`N.S.'"}) {
+    EXPECT_NE(all.find(term), std::string::npos) << term;
+  }
+}
+
+TEST(CalendarInfo, PageWaitsUnderItsFooter) {
+  Harness h(std::string(kDateMenu) + "<Down><Down><Enter>");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 9, 61).substr(0, 3), "┌");
+  EXPECT_NE(h.Text(2, 9, 61).find(" Old Style & New Style Dates "), std::string::npos);
+  EXPECT_EQ(h.Text(3, 11, 56), "If the death date and age at death you entered result in");
+  for (int row = 3; row <= 21; ++row) {
+    EXPECT_EQ(h.Text(row, 69, 1), "│") << row;
+    EXPECT_EQ(h.Text(row, 68, 1), " ") << row;  // no line reaches the frame
+    EXPECT_EQ(h.Attr(row, 11), FNattr(14, 0)) << row;
+  }
+  EXPECT_NE(h.Text(22, 9, 61).find(" Press ENTER to Continue "), std::string::npos);
+  EXPECT_EQ(h.Text(22, 9, 1), "└");
+}
+
+TEST(CalendarInfo, AnyKeyClosesThePage) {
+  for (const char* key : {"<F1>", "x", "<Enter>"}) {
+    Harness h;
+    h.Keys(key);
+    ASSERT_TRUE(h.Run([](Program& p) {
+      p.screen.SetColours(15, 1);
+      p.screen.Clear();
+      ShowCalendarInfo(p);
+    })) << key;
+    EXPECT_EQ(h.console.keysLeft(), 0u) << key;  // an extended key is consumed whole
+    EXPECT_EQ(h.p.windows.windowCount, 0);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), Blanks(80)) << key << " row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace stirps::testing

@@ -1,0 +1,93 @@
+// Leaving a land page: one keystroke of any kind closes it, the screen under
+// it comes back cell for cell, and the program returns to the Measurement
+// menu with the bar on "Main Menu".
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "land/routines.h"
+#include "support/harness.h"
+
+namespace stirps::testing {
+namespace {
+
+struct Page {
+  const char* name;
+  void (*routine)(Program&);
+  int menuItem;  // its place in the Measurement menu
+  const char* title;
+};
+
+void PrintTo(const Page& page, std::ostream* os) { *os << page.name; }
+
+const Page kPages[] = {
+    {"Conversions", ShowLandConversions, 1, " Land Measurement Conversions "},
+    {"Section", ShowSectionMeasurements, 2, " Section Land Measurements [Not to Scale] "},
+    {"Township", ShowTownshipLayout, 3, " Typical Township, Showing Section Numbers "},
+};
+
+// Something under the page that a careless close would not give back: every
+// cell a different character and colour, with the cursor somewhere odd.
+void FillWithPattern(Program& p) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      Cell& cell = p.screen.image.At(row, col);
+      cell.ch = static_cast<std::uint8_t>('!' + (row * 7 + col) % 90);
+      cell.attr = static_cast<std::uint8_t>((row * 13 + col * 3) % 256);
+    }
+  }
+  p.screen.Locate(12, 34);
+}
+
+class LandPageClose : public ::testing::TestWithParam<Page> {};
+
+TEST_P(LandPageClose, AnyKeyClosesThePageAndRestoresTheScreen) {
+  for (const char* key : {"<Enter>", "x", " ", "<Esc>", "<Down>", "<F1>", "<F12>"}) {
+    SCOPED_TRACE(key);
+    Harness h(key);
+    FillWithPattern(h.p);
+    const ScreenImage before = h.p.screen.image;
+    ASSERT_TRUE(h.Run(GetParam().routine));
+    EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is consumed whole
+    EXPECT_TRUE(h.p.screen.image.cells == before.cells);
+    EXPECT_EQ(h.p.screen.cursorRow(), 12);
+    EXPECT_EQ(h.p.screen.cursorCol(), 34);
+    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.p.windows.poolUsed, 0);
+  }
+}
+
+TEST_P(LandPageClose, ReadsExactlyOneKeystroke) {
+  Harness h("<Right>q");
+  ASSERT_TRUE(h.Run(GetParam().routine));
+  EXPECT_EQ(h.console.keysLeft(), 1u);  // "q" is left for whatever comes next
+}
+
+// Through the whole program: choosing the page and pressing a key must end
+// on exactly the screen that walking the bar down to "Main Menu" gives.
+TEST_P(LandPageClose, ProgramReturnsToMeasurementMenuOnMainMenu) {
+  std::string downs;
+  for (int i = 1; i < GetParam().menuItem; ++i) downs += "<Down>";
+  const std::string choose = "<Up><Enter>" + downs + "<Enter>";
+  Harness atPage(choose);
+  EXPECT_FALSE(atPage.RunProgram());
+  EXPECT_NE(atPage.ScreenText().find(GetParam().title), std::string::npos);
+
+  Harness viaPage(choose + "<PgDn>");
+  EXPECT_FALSE(viaPage.RunProgram());
+  Harness direct("<Up><Enter><Down><Down><Down>");
+  EXPECT_FALSE(direct.RunProgram());
+
+  EXPECT_EQ(viaPage.Text(2, 2, 30), "╔════ Measurement Menu ══════╗");
+  EXPECT_EQ(viaPage.Text(6, 3, 28), "          Main Menu         ");
+  EXPECT_EQ(viaPage.Attr(6, 3), 0x70);  // the bar
+  EXPECT_EQ(viaPage.ScreenText(), direct.ScreenText());
+  EXPECT_TRUE(viaPage.p.screen.image.cells == direct.p.screen.image.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(LandPages, LandPageClose, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<Page>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace stirps::testing

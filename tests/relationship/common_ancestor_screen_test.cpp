@@ -1,0 +1,137 @@
+// The common-ancestor calculator on the scripted console: its box, which
+// prompts a refusal asks again, and the answer it leaves open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "relationship/routines.h"
+#include "screen_text.h"
+#include "support/harness.h"
+#include "ui/program.h"
+
+namespace stirps::testing {
+namespace {
+
+constexpr int kYellowOnBlack = 0x0E;
+
+bool RunOnBlue(Harness& h) {
+  return h.Run([](Program& p) {
+    p.screen.SetColours(15, 1);
+    p.screen.Clear();
+    RunCommonAncestorCalculator(p);
+  });
+}
+
+std::vector<std::string> AnswerLines(const Harness& h) {
+  return {Trimmed(h.Text(3, 39, 34)), Trimmed(h.Text(4, 39, 34))};
+}
+
+std::string FirstRow(const Harness& h) { return h.Text(20, 20, 37); }
+std::string SecondRow(const Harness& h) { return h.Text(21, 20, 37); }
+
+TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
+  Harness h;
+  EXPECT_FALSE(RunOnBlue(h));  // waiting for the first person
+  struct Line {
+    int row, col;
+    const char* text;
+  };
+  const Line lines[] = {
+      {1, 2, "Caculate the relationship between any two persons with a common ances-"},
+      {2, 2, "tor by entering their numbers as displayed in the box below. Shown will"},
+      {3, 2, "be the relationship of the first person entered to that of the second."},
+      {4, 1, "──────────────────────────────────────────────────────────────────────────"},
+      {5, 4, "Gener-  │ ↓ Line A   1 Common Ancestor   Line B ↓ │ Relationship"},
+      {6, 4, "ation ↓ │     ┌──────────────┴──────────────┐     │ ↓ to Ancestor"},
+      {7, 6, "  1st │ 11 Child <==>   Siblings  <==> Child 12 │ Child"},
+      {8, 6, "  2nd │ 21 Child <==> 1st Cousins <==> Child 22 │ Grandchild"},
+      {9, 6, "  3rd │ 31 Child <==> 2nd Cousins <==> Child 32 │ G-Grandchild"},
+      {10, 6, "  4th │ 41 Child <==> 3rd Cousins <==> Child 42 │ GG-Grandchild"},
+      {11, 6, "  5th │ 51 Child <==> 4th Cousins <==> Child 52 │ 3G-Grandchild"},
+      {12, 6, "  6th │ 61 Child <==> 5th Cousins <==> Child 62 │ 4G-Grandchild"},
+      {13, 6, "  7th │ 71 Child <==> 6th Cousins <==> Child 72 │ 5G-Grandchild"},
+      {14, 6, "  8th │ 81 Child <==> 7th Cousins <==> Child 82 │ 6G-Grandchild"},
+      {15, 6, "  9th │ 91 Child <==> 8th Cousins <==> Child 92 │ 7G-Grandchild"},
+      {16, 6, " 10th │101 Child <==> 9th Cousins <==> Child 102│ 8G-Grandchild"},
+  };
+  for (const auto& line : lines) {
+    // The window's top-left corner is row 1, column 2.
+    const int cells = 75 - line.col;
+    EXPECT_EQ(h.Text(1 + line.row, 2 + line.col, cells), Padded(line.text, cells)) << "window row " << line.row;
+  }
+  EXPECT_EQ(h.Text(1, 2, 76), "╔" + Repeated("═", 21) + " Common Ancestor Relationships " + Repeated("═", 22) + "╗");
+  EXPECT_EQ(h.Text(18, 2, 76), "╚" + Repeated("═", 74) + "╝");
+  EXPECT_EQ(h.p.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
+  EXPECT_EQ(h.Attr(10, 20), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(10, 78), 0x1F);  // no shadow
+  EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
+  EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
+}
+
+TEST(CommonAncestorScreen, BadFirstNumberAsksTheFirstAgain) {
+  Harness h("13<Enter>11.1<Enter>012<Enter>21x<Enter><Enter>11<Enter>12<Enter>");
+  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(h.Beeps(), 5);
+  EXPECT_EQ(h.Waits(), std::vector<double>(5, 2.0));
+  for (const auto& e : h.console.events()) {
+    if (e.kind != ConsoleEvent::Kind::Wait) continue;
+    std::string text;
+    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
+    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  }
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 11 and No. 12 are", "siblings"}));
+}
+
+TEST(CommonAncestorScreen, BadSecondNumberKeepsTheFirst) {
+  // Were the first asked again, "32" would be taken for it and the keys
+  // would run out at the second prompt.
+  Harness h("21<Enter>30<Enter>32<Enter>");
+  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(h.Beeps(), 1);
+  EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: 21", 37));
+  EXPECT_EQ(SecondRow(h), Padded("  Enter No. of second person: 32", 37));
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 21 is No. 32's", "first cousin, once removed"}));
+}
+
+TEST(CommonAncestorScreen, EqualNumbersAskBothAgain) {
+  Harness h("1<Enter> 1 <Enter>");
+  EXPECT_FALSE(RunOnBlue(h));  // asked for the first person again
+  EXPECT_EQ(h.Beeps(), 1);
+  EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
+  EXPECT_EQ(SecondRow(h), Padded("", 37));
+  EXPECT_EQ(h.p.screen.cursorRow(), 20);
+
+  h.Keys("1<Enter>101<Enter>");
+  // The routine starts afresh on the same program: the screen and the
+  // panel are drawn anew, the answer is reached with no further refusal.
+  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 1 is No. 101's", "8th great grandparent"}));
+}
+
+TEST(CommonAncestorScreen, EqualNumbersThenANewPairGiveTheAnswer) {
+  Harness h("12<Enter>12<Enter>42<Enter>11<Enter>");
+  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(h.Beeps(), 1);
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 42 is No. 11's", "great grandnephew/niece"}));
+}
+
+TEST(CommonAncestorScreen, AnswerRepeatsTheNumbersWithoutTheirBlanks) {
+  Harness h("  51 <Enter> 52<Enter>");
+  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(h.Beeps(), 0);
+  // Rows 2 to 5, columns 38 to 73; the phrase keeps its leading blank.
+  EXPECT_EQ(h.Text(2, 38, 1), "╔");
+  EXPECT_EQ(h.Text(5, 73, 1), "╝");
+  EXPECT_EQ(h.Text(3, 46, 21), "No. 51 and No. 52 are");
+  EXPECT_EQ(h.Text(4, 50, 12), " 4th cousins");
+  EXPECT_EQ(h.Attr(4, 50), kYellowOnBlack);
+  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.p.windows.windowCount, 1);
+  // The box is gone; the panel with the entries as typed stays.
+  EXPECT_EQ(Trimmed(h.Text(10, 1, 37)), "");
+  EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person:   51 ", 37));
+}
+
+}  // namespace
+}  // namespace stirps::testing

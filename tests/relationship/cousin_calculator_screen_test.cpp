@@ -1,0 +1,149 @@
+// The cousin calculator on the scripted console: its chart, its prompts and
+// when each is asked again, and the answer it leaves beside the sub-menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "relationship/routines.h"
+#include "screen_text.h"
+#include "support/harness.h"
+#include "ui/program.h"
+
+namespace stirps::testing {
+namespace {
+
+constexpr int kYellowOnBlack = 0x0E;
+
+// The blue background the menu tree leaves before a routine starts.
+void RunOnBlue(Harness& h, bool expectReturn = true) {
+  const bool returned = h.Run([](Program& p) {
+    p.screen.SetColours(15, 1);
+    p.screen.Clear();
+    RunCousinCalculator(p);
+  });
+  EXPECT_EQ(returned, expectReturn);
+}
+
+// The three answer lines, read from inside the answer window.
+std::vector<std::string> AnswerLines(const Harness& h) {
+  return {Trimmed(h.Text(3, 35, 43)), Trimmed(h.Text(4, 35, 43)), Trimmed(h.Text(5, 35, 43))};
+}
+
+TEST(CousinCalculatorScreen, ChartRowsStandInTheChartWindow) {
+  Harness h;
+  RunOnBlue(h, false);  // waiting for the first number
+  const char* rows[] = {
+      " Relationship  ║       Relationship to the Person at the Left",
+      "    to You     ╟──────────┬──────────┬──────────┬──────────┬──────────",
+      "     ↓  ↓      ║     1    │     2    │     3    │     4    │     5    ",
+      "═══╤═══════════╬══════════╪══════════╪══════════╪══════════╪══════════",
+      " 5 │ 3GGparent ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 4 │ 2GGparent ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 3 │ GGparent  ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 2 │ Gparent   ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 1 │ Parent    ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      "███│ You       ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 1 │ child     ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 2 │ gchild    ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 3 │ ggchild   ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+      " 4 │ gggchild  ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
+  };
+  for (int r = 0; r < 14; ++r) {
+    EXPECT_EQ(h.Text(3 + r, 4, 70), Padded(rows[r], 70)) << "window row " << r + 1;
+  }
+  EXPECT_EQ(h.Text(2, 3, 72), "╔" + Repeated("═", 70) + "╗");
+  EXPECT_EQ(h.Text(17, 3, 1), "╚");
+  EXPECT_EQ(h.Attr(12, 10), kYellowOnBlack);
+  // The arrows and the block are the code page's own characters.
+  EXPECT_EQ(h.p.screen.image.At(5, 9).ch, 25);
+  EXPECT_EQ(h.p.screen.image.At(5, 12).ch, 25);
+  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.p.screen.image.At(12, c).ch, 219);
+  EXPECT_EQ(h.Attr(10, 75), 0);  // the shadow on the right
+}
+
+TEST(CousinCalculatorScreen, PromptsInTheRedPanel) {
+  Harness h("2<Enter>");
+  RunOnBlue(h, false);  // waiting for the second number
+  EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
+  EXPECT_EQ(h.Text(22, 18, 44), "╚══════════════════════════════════════════╝");
+  EXPECT_EQ(h.Text(20, 20, 38), Padded("Enter No. of person at left: 2", 38));
+  EXPECT_EQ(h.Text(21, 20, 38), Padded("Enter No. of person at top:", 38));
+  EXPECT_EQ(h.Attr(20, 20), 0x4F);
+  EXPECT_EQ(h.p.screen.cursorRow(), 21);
+  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+}
+
+TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
+  Harness h("0<Enter>6<Enter>-1<Enter><Enter>2.5<Enter>x<Enter>3 generations<Enter>1<Enter>");
+  RunOnBlue(h);
+  EXPECT_EQ(h.Beeps(), 6);
+  EXPECT_EQ(h.Waits(), std::vector<double>(6, 2.0));
+  // Each refusal is the invalid-number box over the panel's lower rows.
+  for (const auto& e : h.console.events()) {
+    if (e.kind != ConsoleEvent::Kind::Wait) continue;
+    std::string text;
+    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
+    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  }
+  // Each asking blanked the earlier entry; the last one stops at the frame.
+  EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: 3 generation║");
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandchild/grandparent's",
+                                                       "first cousin is your",
+                                                       "first cousin, three times removed"}));
+}
+
+TEST(CousinCalculatorScreen, BadTopNumberKeepsTheLeftNumber) {
+  // Were the left number asked again, "4" would be taken for it and the
+  // keys would run out at the second prompt.
+  Harness h("1<Enter>9<Enter>4<Enter>");
+  RunOnBlue(h);
+  EXPECT_EQ(h.Beeps(), 1);
+  EXPECT_EQ(h.Text(20, 20, 38), Padded("Enter No. of person at left: 1", 38));
+  EXPECT_EQ(h.Text(21, 20, 38), Padded("Enter No. of person at top: 4", 38));
+  EXPECT_EQ(AnswerLines(h),
+            (std::vector<std::string>{"Your child/parent's", "fourth cousin is your", "fourth cousin, once removed"}));
+}
+
+TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
+  Harness h("5<Enter>5<Enter>");
+  RunOnBlue(h);
+  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.p.windows.windowCount, 1);
+  // Rows 2 to 6, columns 34 to 78, lines centred inside.
+  EXPECT_EQ(h.Text(2, 34, 1), "╔");
+  EXPECT_EQ(h.Text(6, 78, 1), "╝");
+  EXPECT_EQ(h.Text(3, 38, 36), "Your great great great grandparent's");
+  EXPECT_EQ(h.Text(4, 46, 20), "fifth cousin is your");
+  EXPECT_EQ(h.Text(5, 40, 32), "fifth cousin, five times removed");
+  EXPECT_EQ(h.Attr(3, 38), kYellowOnBlack);
+  // The chart is gone: its left part is blue background again.
+  EXPECT_EQ(Trimmed(h.Text(12, 1, 33)), "");
+  EXPECT_EQ(h.Attr(12, 4), 0x1F);
+  // The panel with both entries stays.
+  EXPECT_EQ(h.Text(21, 20, 30), "Enter No. of person at top: 5 ");
+}
+
+constexpr const char* kCousinFromMenus = "<Up><Up><Up><Enter><Enter>2<Enter>2<Enter>";
+
+TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
+  Harness h(kCousinFromMenus);
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
+  EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandchild/grandparent's", "second cousin is your",
+                                                       "second cousin, twice removed"}));
+  EXPECT_EQ(h.Text(20, 20, 30), "Enter No. of person at left: 2");
+}
+
+TEST(CousinCalculatorScreen, NextChoiceRemovesTheAnswerAndThePanel) {
+  Harness h(std::string(kCousinFromMenus) + "<Enter>");  // "Main Menu"
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  for (int row = 2; row <= 6; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
+  for (int row = 19; row <= 23; ++row) EXPECT_EQ(Trimmed(h.Text(row, 18, 46)), "") << row;
+  EXPECT_EQ(h.p.windows.windowCount, 1);  // the main menu alone
+}
+
+}  // namespace
+}  // namespace stirps::testing

@@ -1,0 +1,77 @@
+// "Soundex Information ": the page, its facts and how it ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "soundex/routines.h"
+#include "soundex/soundex_code.h"
+#include "soundex/soundex_info_page.h"
+#include "support/harness.h"
+#include "ui/program.h"
+
+namespace stirps::testing {
+namespace {
+
+namespace page = soundex_info_page;
+
+void RunInfo(Program& p) {
+  p.screen.SetColours(15, 1);
+  p.screen.Clear();
+  ShowSoundexInfo(p);
+}
+
+std::string Trim(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+TEST(SoundexInfo, ShowsThePageUntilAKey) {
+  Harness h;
+  EXPECT_FALSE(h.Run(RunInfo));
+  EXPECT_EQ(h.Text(2, 3, 1), "┌");
+  EXPECT_EQ(h.Text(21, 77, 1), "┘");
+  EXPECT_NE(h.Row(2).find("─ The Soundex Coding System ─"), std::string::npos);
+  EXPECT_NE(h.Row(21).find("─ Press ENTER to Continue ─"), std::string::npos);
+  EXPECT_EQ(Trim(h.Text(3, 5, 72)), "A Soundex code is a four-character code based on the way a name sounds");
+  EXPECT_EQ(Trim(h.Text(15, 5, 72)), "are added when the letters run out before there are three numbers.");
+  EXPECT_EQ(h.Text(16, 4, 73), std::string(73, ' '));
+  EXPECT_EQ(Trim(h.Text(17, 5, 72)), " To figure out a surname's code, do this:    JOHNSON");
+  EXPECT_EQ(Trim(h.Text(20, 5, 72)), "     followed by the codes found above       JNSN = J525");
+  EXPECT_EQ(h.Attr(10, 40), 0x0E);  // yellow on black
+  EXPECT_EQ(h.Text(12, 77, 1), "│");  // the longest lines stay inside the frame
+}
+
+// Any one keystroke closes it; an extended key is taken whole, so nothing
+// of it reaches the menu afterwards.
+TEST(SoundexInfo, AnyKeyClosesThePage) {
+  for (const char* key : {"<Enter>", "x", "<Esc>", "<F1>", "<Down>"}) {
+    SCOPED_TRACE(key);
+    Harness h(key);
+    ASSERT_TRUE(h.Run(RunInfo));
+    EXPECT_EQ(h.console.keysLeft(), 0u);
+    EXPECT_EQ(h.p.windows.windowCount, 0);
+    for (int row = 2; row <= 22; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
+    EXPECT_EQ(h.Attr(10, 40), 0x1F);
+  }
+}
+
+TEST(SoundexInfo, BackToTheSoundexMenuOnMainMenu) {
+  Harness h("<Up><Up><Up><Up><Up><Enter><Down><Enter>x");
+  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.Attr(5, 3), 0x70);
+  EXPECT_EQ(h.Text(5, 3, 28), "          Main Menu         ");
+  EXPECT_EQ(h.Text(3, 40, 20), std::string(20, ' '));
+}
+
+TEST(SoundexInfo, ProseFitsItsWidth) {
+  for (std::string_view line : page::kProse) EXPECT_LE(line.size(), 71u) << line;
+}
+
+TEST(SoundexInfo, WorkedExampleAgreesWithTheCoder) {
+  const std::string code = ComputeSoundex("JOHNSON").code;
+  EXPECT_TRUE(page::kExample.back().ends_with(code)) << code;
+  EXPECT_EQ(code, "J525");
+}
+
+}  // namespace
+}  // namespace stirps::testing

@@ -1,0 +1,36 @@
+"""The install rules and the manual page: `cmake --install` puts the program
+and its manual page under the prefix, and the page renders cleanly."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+CMAKE = os.environ.get("STIRPS_CMAKE", "cmake")
+BUILD = os.environ.get("STIRPS_BUILD_DIR", "build")
+MANUAL = os.path.join(os.environ.get("STIRPS_SOURCE_DIR", "."), "man", "stirps.1")
+
+
+class InstallTest(unittest.TestCase):
+    def test_install_puts_the_program_and_its_manual_page_under_the_prefix(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], capture_output=True, check=True)
+            program = os.path.join(prefix, "bin", "stirps")
+            self.assertTrue(os.access(program, os.X_OK), program)
+            with open(os.path.join(prefix, "share", "man", "man1", "stirps.1"), "rb") as installed, \
+                    open(MANUAL, "rb") as source:
+                self.assertEqual(installed.read(), source.read())
+
+    @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
+    def test_manual_page_renders_without_warnings(self):
+        done = subprocess.run(["groff", "-man", "-Tutf8", "-ww", MANUAL], capture_output=True, check=True)
+        self.assertEqual(done.stderr.decode(), "")
+        page = re.sub(".\x08", "", done.stdout.decode())  # no overstruck bold
+        for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "MENUS", "KEYS", "ENVIRONMENT", "EXIT STATUS"):
+            self.assertIn(heading, page)
+
+
+if __name__ == "__main__":
+    unittest.main()
