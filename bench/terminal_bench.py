@@ -191,16 +191,25 @@ def idle_cost(binary, seconds, result):
     s.quiet(0.3)
     shown = len(s.output)
     ns0, sw0 = cpu_ns(s.proc.pid)
-    deadline = time.perf_counter() + seconds
+    began = time.perf_counter()
+    deadline = began + seconds
+    ended = False
     while time.perf_counter() < deadline:
         try:
             s._read_some(deadline - time.perf_counter())
         except EOFError:
+            ended = True
             break
-    ns1, sw1 = cpu_ns(s.proc.pid)
+    waited = time.perf_counter() - began
     written = len(s.output) - shown
-    s.type([NAMED_KEYS["Down"] + NAMED_KEYS["Enter"]])  # the bar stands on Help: Quit
+    if not ended:
+        ns1, sw1 = cpu_ns(s.proc.pid)
+        s.type([NAMED_KEYS["Down"] + NAMED_KEYS["Enter"]])  # the bar stands on Help: Quit
     s.finish(10)
+    if ended:
+        result.update(idle_failed=f"the program ended after {waited:.1f} s of waiting, status {s.status}, "
+                                  f"having written {bytes(s.output[shown:])!r}")
+        return
     result.update(idle_ms=(ns1 - ns0) / 1e6, idle_wakeups=sw1 - sw0, idle_bytes=written)
 
 
@@ -288,26 +297,33 @@ def main():
     args = ap.parse_args()
 
     began = time.perf_counter()
+    # Run under a name of its own, so that nothing that ends programs
+    # called "stirps" by name ends these.
+    own = tempfile.mkdtemp(prefix="stirps-bench-")
+    binary = os.path.join(own, "stirps-bench")
+    os.symlink(os.path.abspath(args.binary), binary)
     with open(args.tour, encoding="utf-8") as f:
         tour_keys = keystrokes(f.read()) + [NAMED_KEYS["Enter"]]  # ends on Quit
     quit_keys = [NAMED_KEYS["Down"], NAMED_KEYS["Enter"]]
 
     frames = frame_figures(args.frame_bytes, args.tour)
-    starts = first_frame_times(args.binary, args.start_runs)
+    starts = first_frame_times(binary, args.start_runs)
 
     # The slow parts run side by side: the idle wait only counts its own
     # process's CPU time, and instruction counts do not depend on the load.
     r = {}
     jobs = [
-        threading.Thread(target=idle_cost, args=(args.binary, args.idle_seconds, r)),
-        threading.Thread(target=tour_run, args=([args.binary], typing_plan(tour_keys), r, "tour_", True)),
-        threading.Thread(target=instructions, args=(args.binary, typing_plan(tour_keys), r, "tour_")),
-        threading.Thread(target=instructions, args=(args.binary, typing_plan(quit_keys), r, "quit_")),
+        threading.Thread(target=idle_cost, args=(binary, args.idle_seconds, r)),
+        threading.Thread(target=tour_run, args=([binary], typing_plan(tour_keys), r, "tour_", True)),
+        threading.Thread(target=instructions, args=(binary, typing_plan(tour_keys), r, "tour_")),
+        threading.Thread(target=instructions, args=(binary, typing_plan(quit_keys), r, "quit_")),
     ]
     for j in jobs:
         j.start()
     for j in jobs:
         j.join()
+
+    shutil.rmtree(own)
 
     print(f"Tour: {args.tour} ({len(tour_keys)} keys with the final Enter on Quit); "
           f"TERM=xterm-256color, 16 colours, 80 x 25.\n")
@@ -325,6 +341,8 @@ def main():
     if "tour_bytes" in r:
         print(f"| tour, then Quit, real binary in a pty (with mode set-up, beeps, restore) "
               f"| {r['tour_bytes']} B | | | |")
+    if "idle_failed" in r:
+        print(f"| CPU while waiting for a key | not measured: {r['idle_failed']} | | | |")
     if "idle_ms" in r:
         print(f"| CPU while waiting for a key, {args.idle_seconds:g} s | {r['idle_ms']:.3f} ms "
               f"({r['idle_wakeups']} wake-ups, {r['idle_bytes']} B written) | | | "

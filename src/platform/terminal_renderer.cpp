@@ -1,14 +1,18 @@
 #include "platform/terminal_renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
-#include <cstdio>
+#include <cstring>
 
 #include "platform/cp437.h"
 
 namespace stirps {
 
 namespace {
+
+static_assert(sizeof(Cell) == 2, "rows of cells are compared as bytes");
 
 // Classic colour order (black, blue, green, cyan, red, magenta, brown, grey)
 // to ANSI's (black, red, green, yellow, blue, magenta, cyan, white).
@@ -21,8 +25,8 @@ constexpr std::array<unsigned, 16> kPalette = {
 
 void AppendNumber(std::string& out, int n) {
   char buffer[16];
-  const int len = std::snprintf(buffer, sizeof buffer, "%d", n);
-  out.append(buffer, static_cast<std::size_t>(len));
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+  out.append(buffer, end);
 }
 
 // A control sequence with one number, left out when it is 1 (the default).
@@ -230,14 +234,25 @@ void TerminalRenderer::Render(const ScreenImage& next, std::string& out) {
   const bool wantCursor = next.cursorVisible && ScreenImage::OnScreen(next.cursorRow, next.cursorCol);
   cursorRow_ = wantCursor ? next.cursorRow : 0;
   cursorCol_ = wantCursor ? next.cursorCol : 0;
+  // Rows that are the same as shown, cell for cell, need no look at their
+  // cells; most rows of most frames are.
+  std::array<bool, kScreenRows + 1> rowChanged{};
+  for (int row = 1; row <= kScreenRows; ++row) {
+    rowChanged[static_cast<std::size_t>(row)] =
+        !valid_ || std::memcmp(&next.At(row, 1), &shown_.At(row, 1), kScreenCols * sizeof(Cell)) != 0;
+  }
   int fg = -1;
-  for (int i = kScreenCells - 1; i >= 0; --i) {
-    const Cell& cell = next.cells[static_cast<std::size_t>(i)];
-    const int row = i / kScreenCols + 1, col = i % kScreenCols + 1;
-    if (!IsBlank(cell.ch) && !(valid_ && Shows(shown_.cells[static_cast<std::size_t>(i)], cell, row, col))) {
-      fg = cell.attr & 0x0F;
+  for (int row = kScreenRows; row >= 1; --row) {
+    std::int8_t* const nextFg = &nextFg_[static_cast<std::size_t>((row - 1) * kScreenCols)];
+    if (!rowChanged[static_cast<std::size_t>(row)]) {
+      std::fill(nextFg, nextFg + kScreenCols, static_cast<std::int8_t>(fg));
+      continue;
     }
-    nextFg_[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(fg);
+    for (int col = kScreenCols; col >= 1; --col) {
+      const Cell& cell = next.At(row, col);
+      if (!IsBlank(cell.ch) && !(valid_ && Shows(shown_.At(row, col), cell, row, col))) fg = cell.attr & 0x0F;
+      nextFg[col - 1] = static_cast<std::int8_t>(fg);
+    }
   }
   if (!valid_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
@@ -246,6 +261,7 @@ void TerminalRenderer::Render(const ScreenImage& next, std::string& out) {
     col_ = 1;
   }
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (!rowChanged[static_cast<std::size_t>(row)]) continue;
     for (int col = 1; col <= kScreenCols; ++col) {
       const Cell& cell = next.At(row, col);
       Cell& shown = shown_.At(row, col);
