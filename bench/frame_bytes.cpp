@@ -149,7 +149,7 @@ std::vector<Case> WindowCases() {
     MainMenuSettings(p);
     LightBarMenu(p);
   });
-  cases.push_back({"menu bar: move one item", menu[2]});
+  cases.push_back({"menu bar, moved one item", menu[2]});
   cases.push_back({"menu window: open", menu[1]});
   cases.push_back({"menu window: close", menu[3]});
 

@@ -325,30 +325,39 @@ def main():
 
     shutil.rmtree(own)
 
-    print(f"Tour: {args.tour} ({len(tour_keys)} keys with the final Enter on Quit); "
-          f"TERM=xterm-256color, 16 colours, 80 x 25.\n")
+    print(f"Tour: `{args.tour}`, {len(tour_keys)} keys with the final Enter on Quit; "
+          f"TERM=xterm-256color (16 colours), 80 x 25.\n")
     print("| Figure | Today | Smallest possible | Ratio | Goal |")
     print("|---|---:|---:|---:|---|")
-    for name, nbytes, smallest, count in frames:
+    figures = {name: (nbytes, smallest, count) for name, nbytes, smallest, count in frames}
+    for name, (nbytes, smallest, count) in figures.items():
         ratio = nbytes / smallest if smallest else 0
+        if name.endswith(": close"):
+            continue
+        if name.endswith(": open"):
+            kind = name[: -len(": open")]
+            cb, cs, _ = figures[kind + ": close"]
+            print(f"| bytes: {kind}, open ({count} frames) / close | {nbytes} / {cb} B | {smallest} / {cs} B "
+                  f"| {ratio:.2f} / {cb / cs:.2f} | |")
+            continue
         goal = ""
-        if name == "menu bar: move one item":
-            goal = f"<= 100 bytes: {verdict(nbytes <= 100)}"
+        if name == "menu bar, moved one item":
+            goal = f"<= 100 B: {verdict(nbytes <= 100)}"
         elif name == "tour, then Quit":
-            goal = f"<= 1.3 x smallest: {verdict(ratio <= 1.3)}"
+            goal = f"<= 1.3: {verdict(ratio <= 1.3)}"
         frames_note = f" ({count} frames)" if count > 1 else ""
-        print(f"| {name}{frames_note} | {nbytes} B | {smallest} B | {ratio:.2f} | {goal} |")
+        print(f"| bytes: {name}{frames_note} | {nbytes} B | {smallest} B | {ratio:.2f} | {goal} |")
     if "tour_bytes" in r:
-        print(f"| tour, then Quit, real binary in a pty (with mode set-up, beeps, restore) "
+        print(f"| bytes: the same tour from the real binary in a pty, with mode set-up, beeps and restore "
               f"| {r['tour_bytes']} B | | | |")
     if "idle_failed" in r:
         print(f"| CPU while waiting for a key | not measured: {r['idle_failed']} | | | |")
     if "idle_ms" in r:
-        print(f"| CPU while waiting for a key, {args.idle_seconds:g} s | {r['idle_ms']:.3f} ms "
+        print(f"| CPU while waiting for a key for {args.idle_seconds:g} s | {r['idle_ms']:.3f} ms "
               f"({r['idle_wakeups']} wake-ups, {r['idle_bytes']} B written) | | | "
               f"0 ms: {verdict(r['idle_ms'] < 0.0005)} |")
     med, worst = statistics.median(starts), max(starts)
-    print(f"| exec to first frame, median of {len(starts)} (slowest) | {med:.1f} ms ({worst:.1f} ms) "
+    print(f"| exec to first frame, median of {len(starts)} runs (slowest) | {med:.1f} ms ({worst:.1f} ms) "
           f"| | | <= 20 ms: {verdict(med <= 20)} |")
     if "tour_peak_kib" in r:
         kib = r["tour_peak_kib"]
@@ -356,8 +365,8 @@ def main():
               f"< 4 MiB: {verdict(kib < 4096)} |")
     if "tour_instructions" in r and "quit_instructions" in r:
         per_key = (r["tour_instructions"] - r["quit_instructions"]) / (len(tour_keys) - len(quit_keys))
-        print(f"| instructions per key over the tour ({r['instructions_tool']}) | {per_key:,.0f} | | | |")
-        print(f"| instructions for start-up and Quit alone | {r['quit_instructions']:,} | | | |")
+        print(f"| instructions per key over the tour ({r['instructions_tool']}; "
+              f"start-up and Quit alone: {r['quit_instructions'] / 1e6:.1f} M) | {per_key:,.0f} | | | |")
     else:
         print("| instructions per key | n/a (neither valgrind nor a working perf) | | | |")
     print(f"\nMeasured in {time.perf_counter() - began:.1f} s.")
