@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/palette.h"
 
 namespace stirps {
 
@@ -17,11 +18,6 @@ static_assert(sizeof(Cell) == 2, "rows of cells are compared as bytes");
 // Classic colour order (black, blue, green, cyan, red, magenta, brown, grey)
 // to ANSI's (black, red, green, yellow, blue, magenta, cyan, white).
 constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr std::array<unsigned, 16> kPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 void AppendNumber(std::string& out, int n) {
   char buffer[16];
@@ -40,7 +36,7 @@ void AppendCsi(std::string& out, int n, char final) {
 bool IsBlank(std::uint8_t code) { return kCp437Glyphs[code] == U' '; }
 
 void AppendRgb(std::string& out, int lead, int colour) {
-  const unsigned rgb = kPalette[static_cast<std::size_t>(colour)];
+  const unsigned rgb = kClassicPalette[static_cast<std::size_t>(colour)];
   AppendNumber(out, lead);
   out += ";2;";
   AppendNumber(out, static_cast<int>(rgb >> 16));
