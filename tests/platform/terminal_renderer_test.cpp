@@ -11,8 +11,8 @@
 namespace stirps {
 namespace {
 
-// Just enough of a VT terminal to check what the renderer sends: cursor
-// moves, erase, 16-colour SGR, UTF-8 text, no line wrap.
+// Just enough of a VT terminal to check what the renderer sends: VT100
+// cursor moves, erase, 16-colour SGR, UTF-8 text, no line wrap.
 class TerminalModel {
  public:
   void Apply(const std::string& bytes) {
@@ -34,7 +34,11 @@ class TerminalModel {
         col = 1;
         ++i;
       } else if (b == '\n') {
+        ASSERT_LT(row, kScreenRows) << "a line feed on the last row scrolls";
         ++row;
+        ++i;
+      } else if (b == '\b') {
+        if (col > 1) --col;
         ++i;
       } else {
         std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
@@ -44,13 +48,14 @@ class TerminalModel {
         ASSERT_EQ(code.size(), 1u) << "not a screen character";
         ASSERT_TRUE(ScreenImage::OnScreen(row, col)) << row << "," << col;
         screen.At(row, col) = {static_cast<std::uint8_t>(code[0]), static_cast<std::uint8_t>(attr)};
-        if (col < kScreenCols) ++col;
+        if (col < width) ++col;  // line wrap is off
       }
     }
   }
 
   ScreenImage screen{};
   int row = 1, col = 1, attr = 0x07;
+  int width = kScreenCols;  // a wider terminal leaves the cursor on column 81 after column 80
 
  private:
   static std::vector<int> Numbers(const std::string& params) {
@@ -76,8 +81,17 @@ class TerminalModel {
         row = n[0] < 0 ? 1 : n[0];
         col = n.size() > 1 && n[1] > 0 ? n[1] : 1;
         break;
+      case 'A':
+        row -= n[0] < 0 ? 1 : n[0];
+        break;
+      case 'B':
+        row += n[0] < 0 ? 1 : n[0];
+        break;
       case 'C':
         col += n[0] < 0 ? 1 : n[0];
+        break;
+      case 'D':
+        col -= n[0] < 0 ? 1 : n[0];
         break;
       case 'J':
         for (auto& c : screen.cells) c = {' ', 0x07};
@@ -98,13 +112,21 @@ class TerminalModel {
   }
 };
 
-// Where two screens first differ, or "" when they look the same (code 0
-// shows as a blank).
+// Where the terminal first looks different from the wanted screen, or ""
+// when it looks the same. Code 0 shows as a blank, and a blank shows only
+// its background and blink: its foreground cannot be seen, except under a
+// visible cursor, which some terminals draw in that colour.
 std::string FirstDifference(const ScreenImage& a, const ScreenImage& b) {
   for (int i = 0; i < kScreenCells; ++i) {
     Cell x = a.cells[static_cast<std::size_t>(i)], y = b.cells[static_cast<std::size_t>(i)];
     if (x.ch == 0) x.ch = ' ';
     if (y.ch == 0) y.ch = ' ';
+    const bool underCursor =
+        b.cursorVisible && i == (b.cursorRow - 1) * kScreenCols + (b.cursorCol - 1);
+    if (x.ch == ' ' && y.ch == ' ' && !underCursor) {
+      x.attr &= 0xF0;
+      y.attr &= 0xF0;
+    }
     if (!(x == y)) {
       return "row " + std::to_string(i / kScreenCols + 1) + " col " + std::to_string(i % kScreenCols + 1) + ": " +
              std::to_string(x.ch) + "/" + std::to_string(x.attr) + " against " + std::to_string(y.ch) + "/" +
@@ -187,6 +209,84 @@ TEST(TerminalRenderer, MovingTheMenuBarIsCheap) {
   out.clear();
   r.Render(after, out);
   EXPECT_LE(out.size(), 100u) << out;
+}
+
+TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
+  // Mostly blanks in colours that differ by foreground only, a cursor that
+  // moves about, and a terminal wider than the screen: the renderer may
+  // neither rely on the cursor's column after column 80 nor leave a blank
+  // under the cursor in the wrong foreground.
+  std::mt19937 rng(11);
+  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalModel term;
+  term.width = 100;
+  constexpr std::uint8_t kAttrs[] = {0x1F, 0x17, 0x10, 0x4F, 0x40, 0x0E, 0x07, 0x9F};
+  ScreenImage want = BlueScreen();
+  for (int round = 0; round < 300; ++round) {
+    const int changes = static_cast<int>(rng() % 30);
+    for (int k = 0; k < changes; ++k) {
+      const int at = static_cast<int>(rng() % kScreenCells);
+      const int run = 1 + static_cast<int>(rng() % 20);
+      const std::uint8_t attr = kAttrs[rng() % std::size(kAttrs)];
+      const std::uint8_t ch = rng() % 4 == 0 ? static_cast<std::uint8_t>('A' + rng() % 26) : rng() % 2 ? ' ' : 0;
+      for (int i = at; i < std::min(at + run, kScreenCells); ++i) want.cells[static_cast<std::size_t>(i)] = {ch, attr};
+    }
+    want.cursorVisible = rng() % 3 != 0;
+    want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
+    want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+    std::string out;
+    r.Render(want, out);
+    term.Apply(out);
+    ASSERT_EQ(FirstDifference(term.screen, want), "") << "round " << round;
+    if (want.cursorVisible) {
+      ASSERT_EQ(term.row, want.cursorRow) << "round " << round;
+      ASSERT_EQ(term.col, want.cursorCol) << "round " << round;
+    }
+  }
+}
+
+TEST(TerminalRenderer, ABlanksForegroundIsSentOnlyUnderTheCursor) {
+  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalModel term;
+  ScreenImage want = BlueScreen();
+  std::string out;
+  r.Render(want, out);
+  term.Apply(out);
+
+  for (int col = 10; col <= 20; ++col) want.At(5, col).attr = 0x1E;  // yellow on blue, still blank
+  out.clear();
+  r.Render(want, out);
+  EXPECT_EQ(out, "");
+
+  want.cursorVisible = true;
+  want.cursorRow = 5;
+  want.cursorCol = 12;
+  out.clear();
+  r.Render(want, out);
+  term.Apply(out);
+  EXPECT_EQ(term.screen.At(5, 12).attr, 0x1E);
+  EXPECT_EQ(term.screen.At(5, 11).attr, 0x1F);  // unseen, so not sent
+  EXPECT_EQ(term.row, 5);
+  EXPECT_EQ(term.col, 12);
+}
+
+TEST(TerminalRenderer, MovesAreRelativeWhenThatIsShorter) {
+  // One cell changing on each of ten rows down a column: after the first
+  // absolute move, each step down is a line feed and a backspace.
+  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalModel term;
+  ScreenImage want = BlueScreen();
+  std::string out;
+  r.Render(want, out);
+  term.Apply(out);
+  for (int row = 5; row <= 14; ++row) want.At(row, 40).ch = 'x';
+  out.clear();
+  r.Render(want, out);
+  term.Apply(out);
+  EXPECT_EQ(FirstDifference(term.screen, want), "");
+  std::string expected = "\x1b[5;40Hx";
+  for (int i = 0; i < 9; ++i) expected += "\n\bx";
+  EXPECT_EQ(out, expected);
 }
 
 TEST(TerminalRenderer, MonochromeKeepsLightBackgroundsApart) {
