@@ -81,11 +81,11 @@ class TmuxCase(unittest.TestCase):
         self.fail("timed out waiting for " + what)
 
     def settled_screen(self):
-        """The screen with colours, once it has stopped changing."""
-        last = self.tmux.screen(colours=True)
+        """The screen's look, once it has stopped changing."""
+        last = self.tmux.looks()
         while True:
             time.sleep(0.3)
-            now = self.tmux.screen(colours=True)
+            now = self.tmux.looks()
             if now == last:
                 return now
             last = now
@@ -98,7 +98,7 @@ class TmuxCase(unittest.TestCase):
         return None
 
     def wait_for_screen(self, wanted, what):
-        self.wait_until(lambda: self.tmux.screen(colours=True) == wanted, what)
+        self.wait_until(lambda: self.tmux.looks() == wanted, what)
 
     def wait_ended(self, status):
         self.wait_until(lambda: os.path.exists(self.after) and os.path.getsize(self.after) > 0,

@@ -34,6 +34,66 @@ class Tmux:
             args.append("-e")
         return self._run(*args).stdout
 
+    def looks(self):
+        """The screen as a person sees it: rows of (character, foreground,
+        background, bold, blink, reverse), read from the coloured capture.
+        A blank's foreground cannot be seen, and the renderer leaves it as
+        it happens to be, so it is not part of a blank's look."""
+        rows = []
+        for line in self.screen(colours=True).split("\n"):
+            fg = bg = None
+            bold = blink = reverse = False
+            cells, i = [], 0
+            while i < len(line):
+                if line.startswith("\x1b[", i):
+                    end = i + 2
+                    while end < len(line) and not line[end].isalpha():
+                        end += 1
+                    params = [int(p) if p else 0 for p in line[i + 2:end].split(";")]
+                    k = 0
+                    while k < len(params):
+                        n = params[k]
+                        if n == 0:
+                            fg = bg = None
+                            bold = blink = reverse = False
+                        elif n == 1:
+                            bold = True
+                        elif n == 22:
+                            bold = False
+                        elif n == 5:
+                            blink = True
+                        elif n == 25:
+                            blink = False
+                        elif n == 7:
+                            reverse = True
+                        elif n == 27:
+                            reverse = False
+                        elif n in (38, 48):
+                            # 38;5;n or 38;2;r;g;b
+                            width = 3 if params[k + 1:k + 2] == [5] else 5
+                            value = tuple(params[k:k + width])
+                            if n == 38:
+                                fg = value
+                            else:
+                                bg = value
+                            k += width - 1
+                        elif 30 <= n <= 37 or 90 <= n <= 97:
+                            fg = n
+                        elif n == 39:
+                            fg = None
+                        elif 40 <= n <= 47 or 100 <= n <= 107:
+                            bg = n
+                        elif n == 49:
+                            bg = None
+                        k += 1
+                    i = end + 1
+                    continue
+                ch = line[i]
+                cells.append((ch, None if ch == " " and not reverse else fg, bg, bold, blink, reverse))
+                i += 1
+            rows.append(tuple(cells))
+        return tuple(rows)
+
     def rows(self):
         lines = self.screen().split("\n")
         return (lines + [""] * self.height)[: self.height]
