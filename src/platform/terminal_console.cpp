@@ -28,7 +28,7 @@ constexpr char kCrashRestore[] = "\x1b[0m\x1b[25;1H\x1b[2K\x1b[?25h\x1b[?7h";
 
 constexpr int kAsyncSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kEscPauseMs = 50;
+constexpr double kEscPause = 0.050;  // seconds after which a lone Esc is the Esc key
 constexpr double kAnimationPause = 0.008;  // a whole opening takes about a tenth of a second
 
 void OnAsyncSignal(int sig) {
@@ -245,6 +245,11 @@ bool TerminalConsole::Pump(int timeoutMs) {
       if (errno == EINTR || errno == EAGAIN) return false;
       throw TerminalClosed{};
     }
+    // Bytes that come after the Esc pause are not the rest of a sequence,
+    // even when nobody was waiting for a key meanwhile (a timed wait).
+    const double now = Now();
+    if (decoder_.Pending() && now - lastInput_ >= kEscPause) decoder_.Expire();
+    lastInput_ = now;
     for (ssize_t i = 0; i < n; ++i) decoder_.Feed(bytes[i]);
     return true;
   }
@@ -259,20 +264,16 @@ void TerminalConsole::PumpFor(double seconds) {
 }
 
 int TerminalConsole::ReadKey() {
-  double escDeadline = 0;
   for (;;) {
     if (!tooSmall_ && decoder_.HasKey()) return decoder_.PopKey();
     if (decoder_.Pending()) {
-      const double now = Now();
-      if (escDeadline == 0) escDeadline = now + kEscPauseMs / 1000.0;
-      if (now >= escDeadline) {
+      const double left = lastInput_ + kEscPause - Now();
+      if (left <= 0) {
         decoder_.Expire();
-        escDeadline = 0;
         continue;
       }
-      if (Pump(static_cast<int>((escDeadline - now) * 1000) + 1)) escDeadline = 0;
+      Pump(static_cast<int>(left * 1000) + 1);
     } else {
-      escDeadline = 0;
       Pump(-1);  // blocks: no CPU while the user thinks
     }
   }

@@ -61,6 +61,7 @@ class TerminalConsole : public Console {
   bool noticeShown_ = false;
   int rows_ = 25, cols_ = 80;
   bool restored_ = false;
+  double lastInput_ = 0;  // when input bytes last arrived (monotonic seconds)
   std::string output_;
 };
 

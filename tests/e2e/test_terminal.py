@@ -103,6 +103,21 @@ class TerminalTest(unittest.TestCase):
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "\ntyped-after" in s, "the shell echoing normally")
 
+    def test_esc_then_bracket_typed_apart_during_a_wait_are_two_keys(self):
+        self.start()
+        for _ in range(5):
+            self.tmux.type("Up")
+        self.tmux.type("Enter", "Enter")
+        self.tmux.wait_for(lambda s: "Enter name:" in s, "the Soundex prompt")
+        self.tmux.type("Enter")  # an empty name: a two-second message box
+        self.tmux.wait_for(lambda s: "Not a valid name" in s, "the message box")
+        self.tmux.type("Escape")
+        time.sleep(0.3)
+        self.tmux.type_text("[A")  # typed long after the Esc: not an Up arrow
+        self.tmux.wait_for(lambda s: "Enter name: [A" in s, "the two keys typed as text")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex code for A is A000" in s, "the answer")
+
     def test_sigterm_restores_the_terminal(self):
         self.start()
         for pid in self.tmux.pids():
