@@ -125,20 +125,6 @@ void BlueWorkArea(Program& p, MeasuringConsole& c) {
   c.Mark();
 }
 
-void MainMenuSettings(Program& p) {
-  MenuSettings& m = p.menu;
-  const auto& items = MainMenuItems();
-  for (std::size_t i = 0; i < items.size(); ++i) m.menuItems[i + 1] = items[i];
-  m.menuCount = static_cast<int>(items.size());
-  m.menuTitle = MainMenuTitle();
-  m.menuRow = 2;
-  m.menuCol = 2;
-  m.menuWidth = 30;
-  m.menuAttr = FNattr(15, 0);
-  m.menuBarAttr = FNattr(0, 7);
-  m.menuDefault = 7;
-}
-
 std::vector<Case> WindowCases() {
   std::vector<Case> cases;
   const ColourMode mode = ColourMode::Ansi16;
@@ -146,7 +132,7 @@ std::vector<Case> WindowCases() {
   // Steps: 0 set-up, 1 opening, 2 after Down, 3 after Esc (closing).
   const auto menu = Steps("<Down><Esc>", mode, [](Program& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    MainMenuSettings(p);
+    SetMainMenu(p);
     LightBarMenu(p);
   });
   cases.push_back({"menu bar, moved one item", menu[2]});

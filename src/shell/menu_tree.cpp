@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMain = -1;  // the current menu: the main menu, or a sub-menu's index
 
+}  // namespace
+
 void SetMainMenu(Program& p) {
   MenuSettings& m = p.menu;
   const auto& items = MainMenuItems();
@@ -30,6 +32,8 @@ void SetMainMenu(Program& p) {
   m.menuExplode = 1;
   m.menuDefault = 7;
 }
+
+namespace {
 
 void SetSubMenu(Program& p, const SubMenu& sub) {
   MenuSettings& m = p.menu;
