@@ -22,7 +22,8 @@ namespace {
 // platform layer's own and hold nothing of the program's state.
 int gSignalPipe[2] = {-1, -1};
 termios gSavedModes;
-int gTerminalFd = -1;
+int gTerminalFd = -1;  // whose modes are saved and put back
+int gOutputFd = -1;    // where the screen goes
 volatile sig_atomic_t gRestored = 1;
 constexpr char kCrashRestore[] = "\x1b[0m\x1b[25;1H\x1b[2K\x1b[?25h\x1b[?7h";
 
@@ -41,7 +42,7 @@ void OnAsyncSignal(int sig) {
 void RestoreFromHandler() {
   if (gRestored) return;
   gRestored = 1;
-  (void)!write(gTerminalFd, kCrashRestore, sizeof kCrashRestore - 1);
+  (void)!write(gOutputFd, kCrashRestore, sizeof kCrashRestore - 1);
   tcsetattr(gTerminalFd, TCSANOW, &gSavedModes);
 }
 
@@ -105,6 +106,7 @@ TerminalConsole::TerminalConsole(int in, int out, const termios& saved, ColourMo
   if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) gSignalPipe[0] = gSignalPipe[1] = -1;
   gSavedModes = saved;
   gTerminalFd = in;
+  gOutputFd = out;
   gRestored = 0;
   for (int sig : kAsyncSignals) Install(sig, OnAsyncSignal);
   for (int sig : kCrashSignals) Install(sig, OnCrashSignal);
