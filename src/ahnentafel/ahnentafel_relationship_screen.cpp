@@ -68,9 +68,7 @@ void AhnentafelRelationship(Program& p) {
   namespace page = ahnentafel_relationship_page;
   OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);
-  for (std::size_t i = 0; i < page::kHelpLines.size(); ++i) {
-    PrintInWindow(p, static_cast<int>(i) + 1, 2, page::kHelpLines[i]);
-  }
+  PrintRowsInWindow(p, page::kHelpLines, 2);
   p.work.panelLines = 2;
   p.work.panelTop = 15;
   DrawInputPanel(p);

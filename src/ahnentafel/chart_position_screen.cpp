@@ -14,9 +14,7 @@ void ChartPosition(Program& p) {
   namespace page = chart_position_page;
   OpenWindow(p, 2, 2, 8, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);
-  for (std::size_t i = 0; i < page::kHelpLines.size(); ++i) {
-    PrintInWindow(p, static_cast<int>(i) + 1, 2, page::kHelpLines[i]);
-  }
+  PrintRowsInWindow(p, page::kHelpLines, 2);
   p.work.panelTop = 15;
   p.work.panelLines = 1;
   DrawInputPanel(p);

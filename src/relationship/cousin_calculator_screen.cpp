@@ -30,9 +30,7 @@ int AskCousinNumber(Program& p, int row, std::string_view prompt) {
 void RunCousinCalculator(Program& p) {
   const int yellowOnBlack = FNattr(14, 0);
   OpenWindow(p, 2, 3, 16, 72, yellowOnBlack, 2, 2, 1);
-  for (std::size_t r = 0; r < cousin_chart_page::kChart.size(); ++r) {
-    PrintInWindow(p, static_cast<int>(r) + 1, 1, cousin_chart_page::kChart[r]);
-  }
+  PrintRowsInWindow(p, cousin_chart_page::kChart, 1);
   p.work.panelLines = 2;
   p.work.panelTop = 19;
   DrawInputPanel(p);

@@ -19,9 +19,7 @@ void ShowHelp(Program& p) {
 
 void ShowQuit(Program& p) {
   OpenWindow(p, 9, 11, 11, 60, FNattr(15, 4), 1, 2, 1);
-  for (std::size_t i = 0; i < quit_page::kLines.size(); ++i) {
-    PrintInWindow(p, static_cast<int>(i) + 1, 2, quit_page::kLines[i]);
-  }
+  PrintRowsInWindow(p, quit_page::kLines, 2);
   p.screen.Locate(22, 1);
   p.screen.SetColours(15, 1);
   // The window stays: the notice is what the user sees after the program ends.

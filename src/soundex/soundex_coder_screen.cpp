@@ -31,9 +31,7 @@ constexpr int kNameMaxLength = kPromptBlanks - static_cast<int>(page::kPrompt.si
 void ShowDigitTable(Program& p) {
   OpenWindow(p, 2, 2, 5, 38, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTableTitle);
-  for (std::size_t i = 0; i < page::kTableLines.size(); ++i) {
-    PrintInWindow(p, static_cast<int>(i) + 1, 2, page::kTableLines[i]);
-  }
+  PrintRowsInWindow(p, page::kTableLines, 2);
 }
 
 // Asks until the entry holds at least one letter: an empty entry, or one

@@ -1,5 +1,6 @@
 #include "soundex/routines.h"
 #include "soundex/soundex_info_page.h"
+#include "ui/program.h"
 #include "ui/reference_page.h"
 
 namespace stirps {
@@ -7,8 +8,8 @@ namespace stirps {
 void ShowSoundexInfo(Program& p) {
   using namespace soundex_info_page;
   OpenReferencePage(p, {.row = 2, .col = 3, .height = 20, .width = 75}, kTitle);
-  PrintPageRows(p, kProse, 2);
-  PrintPageRows(p, kExample, 2, kExampleFirstRow);
+  PrintRowsInWindow(p, kProse, 2);
+  PrintRowsInWindow(p, kExample, 2, kExampleFirstRow);
   CloseReferencePage(p, kFooter);
 }
 

@@ -11,11 +11,6 @@ void OpenReferencePage(Program& p, const PageWindow& window, std::string_view ti
   LabelWindow(p, 2, title);
 }
 
-void PrintPageRows(Program& p, std::span<const std::string_view> rows, int col, int firstRow) {
-  int row = firstRow;
-  for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
-}
-
 void CloseReferencePage(Program& p, std::string_view footer) {
   PauseForKey(p, footer);
   CloseWindow(p);
@@ -24,7 +19,7 @@ void CloseReferencePage(Program& p, std::string_view footer) {
 void ShowReferencePage(Program& p, const PageWindow& window, std::string_view title,
                        std::span<const std::string_view> rows, int col, std::string_view footer) {
   OpenReferencePage(p, window, title);
-  PrintPageRows(p, rows, col);
+  PrintRowsInWindow(p, rows, col);
   CloseReferencePage(p, footer);
 }
 

@@ -17,8 +17,6 @@ struct PageWindow {
 
 // Opens the page's window and writes its title.
 void OpenReferencePage(Program& p, const PageWindow& window, std::string_view title);
-// Writes rows one under the other from window row firstRow, at window column col.
-void PrintPageRows(Program& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
 // Waits for one key under the footer, then closes the page.
 void CloseReferencePage(Program& p, std::string_view footer);
 

@@ -139,6 +139,11 @@ void PrintInWindow(Program& p, int row, int col, std::string_view text) {
   QPRINT(p.screen, top->row + row, top->col + col, text, top->attr);
 }
 
+void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow) {
+  int row = firstRow;
+  for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
+}
+
 void CentreInWindow(Program& p, int row, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;

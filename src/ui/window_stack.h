@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/screen_image.h"
@@ -44,5 +45,7 @@ void LabelWindow(Program& p, int position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
 void PrintInWindow(Program& p, int row, int col, std::string_view text);
 void CentreInWindow(Program& p, int row, std::string_view text);
+// Writes rows one under the other from window row firstRow, at window column col.
+void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
 
 }  // namespace stirps
