@@ -12,12 +12,6 @@ namespace stirps::fuzz {
 
 namespace {
 
-bool KnownScanCode(int scan) {
-  using namespace keys;
-  constexpr std::array kScans = {kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel, kF11, kF12};
-  return (scan >= kF1 && scan < kF1 + 10) || std::find(kScans.begin(), kScans.end(), scan) != kScans.end();
-}
-
 std::vector<int> Drain(KeyDecoder& d) {
   std::vector<int> keys;
   while (d.HasKey()) keys.push_back(d.PopKey());
@@ -42,11 +36,13 @@ std::vector<int> DecodeAll(KeyDecoder& d, std::span<const unsigned char> bytes) 
 void CheckWellFormed(const std::vector<int>& keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == keys::kExtended) {
-      if (i + 1 == keys.size() || !KnownScanCode(keys[i + 1])) {
+      if (i + 1 == keys.size() || !keys::IsScanCode(keys[i + 1])) {
         throw InvariantBroken("an extended key without a known scan code");
       }
       ++i;
-    } else if (keys[i] < 1 || keys[i] > 255) {
+    } else if (const int flags = keys[i] & ~keys::kCodeMask;
+               keys::CodeOf(keys[i]) == 0 || (flags != 0 && flags != keys::kLiteral &&
+                                              flags != (keys::kLiteral | keys::kPasted))) {
       throw InvariantBroken("a key character out of range: " + std::to_string(keys[i]));
     }
   }

@@ -49,8 +49,7 @@ void ReadDate(Program& p) {
 
     int month = 0;
     while (month == 0) {
-      const std::string entry =
-          PromptForEntry(p, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp, kMonthEntryLength);
+      const std::string entry = PromptForEntry(p, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
       month = MonthFromEntry(TextReading(entry), p.tables.monthName);
       if (month == 0) ShowInvalidDate(p);
     }

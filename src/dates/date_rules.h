@@ -12,10 +12,6 @@ namespace stirps {
 // (down to -99000) keeps the birth sentence inside its window.
 inline constexpr double kMaxAgeYears = 99999;
 
-// Longest month entry kept: it starts five cells before the panel's right
-// frame, and three letters are all that count.
-inline constexpr int kMonthEntryLength = 5;
-
 bool DayAccepted(double day);              // 1..31
 bool DayFitsMonth(double day, int month);  // before the year is known: February up to 29
 bool YearAccepted(double year);            // four digits, 1000..9999

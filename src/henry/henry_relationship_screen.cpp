@@ -57,7 +57,7 @@ void RunHenryRelationship(Program& p) {
     PrintInWindow(p, i, 2, row.line);
     if (!row.andText.empty()) PrintInWindow(p, i, static_cast<int>(row.line.size()) + 3, row.andText);
   }
-  ReadKeystroke(p);
+  WaitForAnyKey(p);
 
   // Unlike the other calculators this one clears its own answer, so the
   // sub-menu comes back over a clean screen.

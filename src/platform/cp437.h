@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace stirps {
 
 // The glyph of every code, control codes included (17 is ◄, 25 is ↓).
@@ -51,14 +53,24 @@ constexpr int UnicodeToCp437(char32_t u) {
   return -1;
 }
 
-// Appends the UTF-8 form of one code point.
-void AppendUtf8(std::string& out, char32_t u);
+// What a typed character that the code page lacks is kept as (and a
+// malformed one too): one visible glyph, ■, that is no letter or digit, so
+// that every reading of the entry treats it as a character it does not take.
+inline constexpr int kStandInCode = 254;
+
+// The code a typed character is stored as: its own, or the stand-in. ASCII
+// is itself, its control codes included.
+constexpr int TypedCharacterCode(char32_t u) {
+  if (u < 0x80) return static_cast<int>(u);
+  const int code = UnicodeToCp437(u);
+  return code < 0 ? kStandInCode : code;
+}
 
 // Cell codes to UTF-8 (for output and for reading a screen in tests).
 std::string Cp437ToUtf8(std::string_view codes);
 
-// UTF-8 to cell codes; characters that code page 437 lacks, and malformed
-// bytes, are dropped.
+// Typed UTF-8 to cell codes, as the keyboard takes it: a character the code
+// page lacks, or a malformed one, becomes the stand-in; none is dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 
 namespace detail {
@@ -82,33 +94,16 @@ struct Cp437Chars {
 template <std::size_t N>
 consteval Cp437Chars<N> EncodeLiteral(const Utf8Literal<N>& lit) {
   Cp437Chars<N> out;
-  std::size_t i = 0;
-  while (i + 1 < N) {  // the last byte is the terminating NUL
-    const auto b = static_cast<unsigned char>(lit.bytes[i]);
-    char32_t u = 0;
-    std::size_t extra = 0;
-    if (b < 0x80) {
-      u = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      u = b & 0x1Fu;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      u = b & 0x0Fu;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      u = b & 0x07u;
-      extra = 3;
-    } else {
-      throw "malformed UTF-8 in a screen text";
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-      u = (u << 6) | (static_cast<unsigned char>(lit.bytes[i + k]) & 0x3Fu);
-    }
-    i += extra + 1;
-    const int code = UnicodeToCp437(u);
+  Utf8Decoder decoder;
+  for (std::size_t i = 0; i + 1 < N; ++i) {  // the last byte is the terminating NUL
+    const Utf8Step step = decoder.Feed(static_cast<unsigned char>(lit.bytes[i]));
+    if (step.kind == Utf8Step::Kind::Malformed) throw "malformed UTF-8 in a screen text";
+    if (step.kind == Utf8Step::Kind::More) continue;
+    const int code = UnicodeToCp437(step.ch);
     if (code < 0) throw "character not in code page 437";
     out.chars[out.size++] = static_cast<char>(code);
   }
+  if (decoder.Partial()) throw "malformed UTF-8 in a screen text";
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/key_decoder.h"
 
+#include <array>
+#include <string_view>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
@@ -7,36 +10,186 @@ namespace stirps {
 
 namespace {
 
+using keys::Key;
+
 constexpr unsigned char kEscByte = 0x1B;
-constexpr std::size_t kMaxParams = 32;  // longer parameter runs are still swallowed, just not kept
+constexpr std::size_t kMaxParams = 32;  // longer parameter runs are still swallowed, just not read
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
 
-// The first number of a CSI parameter string, or 0 when there is none.
-int FirstParam(const std::string& params) {
-  int value = 0;
-  for (char c : params) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 9999) break;
+// How a sequence begins.
+enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4 };  // ESC [, ESC O, ESC [ [
+
+// What a sequence stands for.
+enum class Action { Key, Stroke, PasteStart, PasteEnd, MouseReport };
+
+struct Sequence {
+  unsigned intros;  // the beginnings this form is sent with
+  int number;       // the first parameter of a "~" form; 0 for a letter form
+  char final;
+  Action action;
+  Key key = Key::Up;     // for Action::Key, taking the modifiers sent with it
+  int modifiers = 0;     // that the form itself stands for
+  int stroke = 0;        // for Action::Stroke: a keystroke that takes no modifiers
+};
+
+constexpr Sequence K(unsigned intros, char final, Key key, int modifiers = 0) {
+  return {intros, 0, final, Action::Key, key, modifiers, 0};
+}
+constexpr Sequence Tilde(int number, Key key, int modifiers = 0) {
+  return {kCsi, number, '~', Action::Key, key, modifiers, 0};
+}
+constexpr Sequence Keypad(char final, int stroke) { return {kSs3, 0, final, Action::Stroke, Key::Up, 0, stroke}; }
+
+// Every sequence the decoder knows. Letter forms come as ESC [ X or ESC O X
+// (xterm's normal and application cursor modes), with the modifiers as
+// ESC [ 1 ; m X; "~" forms as ESC [ n ~ or ESC [ n ; m ~ (VT220, xterm),
+// or with rxvt's $ ^ @ in place of ~ for Shift, Ctrl and both (see
+// kTildeFinals). m is 1 + the sum of Shift 1, Alt 2, Ctrl 4 and Meta 8.
+constexpr Sequence kSequences[] = {
+    K(kCsi | kSs3, 'A', Key::Up),
+    K(kCsi | kSs3, 'B', Key::Down),
+    K(kCsi | kSs3, 'C', Key::Right),
+    K(kCsi | kSs3, 'D', Key::Left),
+    K(kCsi | kSs3, 'H', Key::Home),
+    K(kCsi | kSs3, 'F', Key::End),
+    K(kCsi | kSs3, 'E', Key::Centre),  // keypad 5 with Num Lock off
+    K(kCsi, 'G', Key::Centre),         // the same on the Linux console
+    K(kCsi | kSs3, 'P', Key::F1),
+    K(kCsi | kSs3, 'Q', Key::F2),
+    K(kCsi | kSs3, 'R', Key::F3),
+    K(kCsi | kSs3, 'S', Key::F4),
+    K(kCsi, 'Z', Key::Tab, keys::kShift),
+    // rxvt: Shift with the arrows as ESC [ a..d, Ctrl as ESC O a..d.
+    K(kCsi, 'a', Key::Up, keys::kShift),
+    K(kCsi, 'b', Key::Down, keys::kShift),
+    K(kCsi, 'c', Key::Right, keys::kShift),
+    K(kCsi, 'd', Key::Left, keys::kShift),
+    K(kSs3, 'a', Key::Up, keys::kCtrl),
+    K(kSs3, 'b', Key::Down, keys::kCtrl),
+    K(kSs3, 'c', Key::Right, keys::kCtrl),
+    K(kSs3, 'd', Key::Left, keys::kCtrl),
+    // The Linux console's F1..F5.
+    K(kLinux, 'A', Key::F1),
+    K(kLinux, 'B', Key::F2),
+    K(kLinux, 'C', Key::F3),
+    K(kLinux, 'D', Key::F4),
+    K(kLinux, 'E', Key::F5),
+    Tilde(1, Key::Home),
+    Tilde(2, Key::Ins),
+    Tilde(3, Key::Del),
+    Tilde(4, Key::End),
+    Tilde(5, Key::PgUp),
+    Tilde(6, Key::PgDn),
+    Tilde(7, Key::Home),  // rxvt
+    Tilde(8, Key::End),   // rxvt
+    Tilde(11, Key::F1),
+    Tilde(12, Key::F2),
+    Tilde(13, Key::F3),
+    Tilde(14, Key::F4),
+    Tilde(15, Key::F5),
+    Tilde(17, Key::F6),
+    Tilde(18, Key::F7),
+    Tilde(19, Key::F8),
+    Tilde(20, Key::F9),
+    Tilde(21, Key::F10),
+    Tilde(23, Key::F11),
+    Tilde(24, Key::F12),
+    // Shift+F3..F10 as rxvt sends them (its Shift+F1 and F2 are F11 and
+    // F12). The Linux console sends these for Shift+F1..F8; no routine tells
+    // function keys apart, so either reading does.
+    Tilde(25, Key::F3, keys::kShift),
+    Tilde(26, Key::F4, keys::kShift),
+    Tilde(28, Key::F5, keys::kShift),
+    Tilde(29, Key::F6, keys::kShift),
+    Tilde(31, Key::F7, keys::kShift),
+    Tilde(32, Key::F8, keys::kShift),
+    Tilde(33, Key::F9, keys::kShift),
+    Tilde(34, Key::F10, keys::kShift),
+    {kCsi, 200, '~', Action::PasteStart},
+    {kCsi, 201, '~', Action::PasteEnd},
+    {kCsi, 0, 'M', Action::MouseReport},  // X10 encoding: three raw bytes follow
+    // The keypad in application mode gives what its keys are labelled with.
+    Keypad('M', keys::kEnter),
+    Keypad('j', '*'), Keypad('k', '+'), Keypad('l', ','), Keypad('m', '-'), Keypad('n', '.'),
+    Keypad('o', '/'), Keypad('X', '='),
+    Keypad('p', '0'), Keypad('q', '1'), Keypad('r', '2'), Keypad('s', '3'), Keypad('t', '4'),
+    Keypad('u', '5'), Keypad('v', '6'), Keypad('w', '7'), Keypad('x', '8'), Keypad('y', '9'),
+};
+
+// The finals of "~" forms and the modifiers each stands for.
+struct TildeFinal {
+  char final;
+  int modifiers;
+};
+constexpr std::array<TildeFinal, 4> kTildeFinals = {
+    {{'~', 0}, {'$', keys::kShift}, {'^', keys::kCtrl}, {'@', keys::kCtrl | keys::kShift}}};
+
+const TildeFinal* FindTildeFinal(unsigned char final) {
+  for (const TildeFinal& t : kTildeFinals) {
+    if (static_cast<unsigned char>(t.final) == final) return &t;
   }
-  return value;
+  return nullptr;
 }
 
-int TildeKey(int n) {
-  using namespace keys;
-  switch (n) {
-    case 1: case 7: return kHome;
-    case 2: return kIns;
-    case 3: return kDel;
-    case 4: case 8: return kEnd;
-    case 5: return kPgUp;
-    case 6: return kPgDn;
-    case 11: case 12: case 13: case 14: case 15: return kF1 + n - 11;
-    case 17: case 18: case 19: case 20: case 21: return kF1 + 5 + n - 17;
-    case 23: return kF11;
-    case 24: return kF12;
-    default: return -1;
+const Sequence* FindSequence(unsigned intro, int number, char final) {
+  for (const Sequence& s : kSequences) {
+    if ((s.intros & intro) != 0 && s.number == number && s.final == final) return &s;
   }
+  return nullptr;
 }
+
+// The numbers of a parameter string "n;m": at most two, each empty (read as
+// 1) or digits. Anything else (private markers, intermediates, a third
+// number) is no key.
+struct Params {
+  bool ok = true;
+  int count = 0;
+  std::array<int, 2> n{1, 1};
+};
+
+Params ReadParams(std::string_view s) {
+  Params p;
+  if (s.empty()) return p;
+  p.count = 1;
+  int value = -1;  // -1: no digit yet
+  for (char c : s) {
+    if (c == ';') {
+      if (p.count == 2) return {false};
+      if (value >= 0) p.n[0] = value;
+      value = -1;
+      p.count = 2;
+    } else if (c >= '0' && c <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (c - '0');
+      if (value > 9999) return {false};
+    } else {
+      return {false};
+    }
+  }
+  if (value >= 0) p.n[static_cast<std::size_t>(p.count - 1)] = value;
+  return p;
+}
+
+// The modifiers of xterm's parameter m, or -1 when m is none.
+int ModifiersOf(int m) {
+  if (m < 1 || m > 16) return -1;
+  const int bits = m - 1;
+  int mods = 0;
+  if (bits & 1) mods |= keys::kShift;
+  if (bits & (2 | 8)) mods |= keys::kAlt;  // Meta reads as Alt
+  if (bits & 4) mods |= keys::kCtrl;
+  return mods;
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool Printable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
 
 }  // namespace
 
@@ -51,74 +204,124 @@ void KeyDecoder::Extended(int scan) {
   keys_.push_back(scan);
 }
 
+void KeyDecoder::Stroke(int stroke) {
+  if (keys::IsExtendedStroke(stroke)) {
+    Extended(stroke & ~keys::kExtendedStroke);
+  } else {
+    Char(stroke);
+  }
+}
+
+void KeyDecoder::Pasted(int code) {
+  if (!pasteCut_) Char(code | keys::kLiteral | keys::kPasted);
+}
+
 void KeyDecoder::Expire() {
-  if (state_ == State::Escape) Char(keys::kEsc);
+  const bool alt = alt_;
+  switch (state_) {
+    case State::Escape:
+      Char(keys::kEsc);
+      break;
+    case State::EscapeEscape:
+      Char(keys::kEsc);
+      Char(keys::kEsc);
+      break;
+    case State::Csi:
+    case State::Ss3:
+      // Alt+[ and Alt+O begin sequences; nothing followed, so they were keys.
+      if (params_.empty()) {
+        if (alt) Char(keys::kEsc);
+        Stroke(keys::AltStroke(state_ == State::Csi ? '[' : 'O'));
+      }
+      break;
+    default:
+      break;
+  }
+  if (utf8_.Partial() && !pasting_) {
+    if (alt) {
+      Extended(keys::kUnknown);
+    } else {
+      Char(kStandInCode);
+    }
+  }
+  utf8_.Reset();
   state_ = State::Ground;
+  alt_ = false;
+  foldLf_ = false;
   params_.clear();
-  utf8Left_ = 0;
+  paramsCut_ = false;
+  pasting_ = false;
+  pasteEndSeen_ = 0;
 }
 
 void KeyDecoder::Feed(unsigned char byte) {
+  lfFolds_ = foldLf_;
+  foldLf_ = false;
+  if (pasting_ && state_ == State::Ground) {
+    Paste(byte);
+    return;
+  }
+  if (utf8_.Partial()) {
+    TypedUtf8(byte);
+    return;
+  }
   switch (state_) {
     case State::Ground:
       Ground(byte);
       return;
     case State::Escape:
-      if (byte == '[') {
-        state_ = State::Csi;
+      Escape(byte);
+      return;
+    case State::EscapeEscape:
+      if (byte == '[' || byte == 'O') {
+        // ESC ESC [ A: rxvt's Alt with a key that sends a sequence.
+        alt_ = true;
+        state_ = byte == '[' ? State::Csi : State::Ss3;
         params_.clear();
-      } else if (byte == 'O') {
-        state_ = State::Ss3;
       } else {
-        // Esc then another key (Alt held, or Esc typed fast): the Esc key,
-        // then that key on its own.
+        // Two Escs, the second perhaps with Alt's key.
         Char(keys::kEsc);
-        state_ = State::Ground;
-        Ground(byte);
+        state_ = State::Escape;
+        Escape(byte);
       }
       return;
     case State::Csi:
-      if (params_.empty() && byte == '[') {
+      if (params_.empty() && !paramsCut_ && byte == '[') {
         state_ = State::LinuxFunction;
+      } else if (byte == '$' && AllDigits(params_)) {
+        Finish(kCsi, byte);  // rxvt's Shift form: a final where others have an intermediate
       } else if (byte >= 0x20 && byte <= 0x3F) {
-        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+        if (params_.size() < kMaxParams) {
+          params_ += static_cast<char>(byte);
+        } else {
+          paramsCut_ = true;
+        }
       } else if (byte >= 0x40 && byte <= 0x7E) {
-        state_ = State::Ground;
-        FinishCsi(byte);
+        Finish(kCsi, byte);
       } else {
-        // Not part of any sequence: drop what came so far, start afresh.
-        state_ = State::Ground;
-        Ground(byte);
+        Abort(byte);
       }
       return;
     case State::Ss3:
-      state_ = State::Ground;
-      if (byte >= 0x20 && byte <= 0x7E) {
-        FinishSs3(byte);
+      if ((byte >= '0' && byte <= '9') || byte == ';') {
+        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+      } else if (Printable(byte)) {
+        Finish(kSs3, byte);
       } else {
-        Ground(byte);
+        Abort(byte);
       }
       return;
     case State::LinuxFunction:
-      state_ = State::Ground;
-      if (byte >= 'A' && byte <= 'E') {
-        Extended(keys::kF1 + (byte - 'A'));
-      } else if (byte < 0x20 || byte > 0x7E) {
-        Ground(byte);
+      if (Printable(byte)) {
+        Finish(kLinux, byte);
+      } else {
+        Abort(byte);
       }
       return;
-    case State::Utf8:
-      if ((byte & 0xC0) != 0x80) {
-        state_ = State::Ground;  // a broken character is dropped
-        Ground(byte);
-        return;
-      }
-      codePoint_ = (codePoint_ << 6) | (byte & 0x3Fu);
-      if (--utf8Left_ == 0) {
+    case State::MouseReport:
+      if (--mouseBytesLeft_ == 0) {
         state_ = State::Ground;
-        const int code = UnicodeToCp437(codePoint_);
-        // Glyphs of control codes would read as control keys; they are dropped.
-        if (code >= 32) Char(code);
+        Extended(keys::kUnknown);
       }
       return;
   }
@@ -127,75 +330,161 @@ void KeyDecoder::Feed(unsigned char byte) {
 void KeyDecoder::Ground(unsigned char byte) {
   if (byte == kEscByte) {
     state_ = State::Escape;
-  } else if (byte == 0x7F || byte == 0x08) {
+  } else if (byte == 0x7F || byte == keys::kBackspace) {
     Char(keys::kBackspace);
-  } else if (byte == '\r' || byte == '\n') {
+  } else if (byte == '\r') {
     Char(keys::kEnter);
+    foldLf_ = true;
+  } else if (byte == '\n') {
+    if (!lfFolds_) Char(keys::kEnter);  // CR LF is one Return; a lone LF (Ctrl+J) is Enter too
   } else if (byte == 0) {
-    // NUL (Ctrl-Space) would read as the start of an extended key.
+    // NUL (Ctrl+Space) would read as the start of an extended key.
   } else if (byte < 0x80) {
     Char(byte);
-  } else if (byte >= 0xC2 && byte <= 0xDF) {
-    state_ = State::Utf8;
-    codePoint_ = byte & 0x1Fu;
-    utf8Left_ = 1;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    state_ = State::Utf8;
-    codePoint_ = byte & 0x0Fu;
-    utf8Left_ = 2;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    state_ = State::Utf8;
-    codePoint_ = byte & 0x07u;
-    utf8Left_ = 3;
+  } else {
+    TypedUtf8(byte);
   }
-  // Other bytes are not the start of any character and are dropped.
 }
 
-void KeyDecoder::FinishCsi(unsigned char final) {
-  using namespace keys;
-  // Private and mouse sequences (ESC [ ? ..., ESC [ < ...) are never keys.
-  if (!params_.empty() && (params_[0] == '?' || params_[0] == '<' || params_[0] == '>' || params_[0] == '=')) return;
-  const int first = FirstParam(params_);
-  switch (final) {
-    case 'A': Extended(kUp); return;
-    case 'B': Extended(kDown); return;
-    case 'C': Extended(kRight); return;
-    case 'D': Extended(kLeft); return;
-    case 'H': Extended(kHome); return;
-    case 'F': Extended(kEnd); return;
-    case 'P': case 'Q': case 'R': case 'S':
-      // F1-F4 with modifiers (ESC [ 1 ; 2 P); a bare report is not a key.
-      if (first <= 1) Extended(kF1 + (final - 'P'));
+void KeyDecoder::Escape(unsigned char byte) {
+  state_ = State::Ground;
+  if (byte == '[') {
+    state_ = State::Csi;
+    params_.clear();
+  } else if (byte == 'O') {
+    state_ = State::Ss3;
+    params_.clear();
+  } else if (byte == kEscByte) {
+    state_ = State::EscapeEscape;
+  } else if (Printable(byte)) {
+    Stroke(keys::AltStroke(static_cast<char>(byte)));
+  } else if (byte == '\r' || byte == '\n') {
+    Stroke(keys::StrokeOf(Key::Enter, keys::kAlt));
+    foldLf_ = byte == '\r';
+  } else if (byte == 0x7F || byte == keys::kBackspace) {
+    Stroke(keys::StrokeOf(Key::Backspace, keys::kAlt));
+  } else if (byte == keys::kTab) {
+    Stroke(keys::StrokeOf(Key::Tab, keys::kAlt));
+  } else if (byte >= 0x80) {
+    alt_ = true;  // Alt with a character beyond ASCII: no classic key, consumed whole
+    TypedUtf8(byte);
+  } else {
+    Extended(keys::kUnknown);  // Ctrl+Alt with a letter
+  }
+}
+
+void KeyDecoder::TypedUtf8(unsigned char byte) {
+  const Utf8Step step = utf8_.Feed(byte);
+  if (step.kind == Utf8Step::Kind::More) return;
+  if (alt_) {
+    Extended(keys::kUnknown);
+  } else if (step.kind == Utf8Step::Kind::Character) {
+    const int code = TypedCharacterCode(step.ch);
+    // A glyph whose code is a control code is text, never that control key.
+    Char(code < 0x20 ? code | keys::kLiteral : code);
+  } else {
+    Char(kStandInCode);
+  }
+  alt_ = false;
+  if (step.again) Ground(byte);
+}
+
+void KeyDecoder::Abort(unsigned char byte) {
+  // Not part of any sequence: what came so far is dropped, the byte read afresh.
+  state_ = State::Ground;
+  alt_ = false;
+  params_.clear();
+  paramsCut_ = false;
+  Ground(byte);
+}
+
+void KeyDecoder::Finish(int intro, unsigned char final) {
+  state_ = State::Ground;
+  int modifiers = alt_ ? keys::kAlt : 0;
+  alt_ = false;
+  const Params params = ReadParams(params_);
+  const bool bare = params_.empty();
+  params_.clear();
+  const bool cut = paramsCut_;
+  paramsCut_ = false;
+
+  const Sequence* seq = nullptr;
+  int m = 1;
+  if (!cut && params.ok) {
+    const TildeFinal* tilde = intro == kCsi ? FindTildeFinal(final) : nullptr;
+    if (tilde != nullptr && params.count >= 1) {
+      seq = FindSequence(intro, params.n[0], '~');
+      m = params.count == 2 ? params.n[1] : 1;
+      modifiers |= tilde->modifiers;
+    } else if (params.count <= 1 || params.n[0] == 1) {
+      // ESC [ X, ESC [ 1 ; m X, and the older ESC [ m X and ESC O m X.
+      seq = FindSequence(intro, 0, static_cast<char>(final));
+      m = params.n[static_cast<std::size_t>(params.count == 2 ? 1 : 0)];
+    }
+  }
+  const int sent = ModifiersOf(m);
+  if (seq == nullptr || sent < 0) {
+    Extended(keys::kUnknown);
+    return;
+  }
+  switch (seq->action) {
+    case Action::Key:
+      Stroke(keys::StrokeOf(seq->key, modifiers | seq->modifiers | sent));
       return;
-    case '~': {
-      const int scan = TildeKey(first);
-      if (scan >= 0) Extended(scan);
+    case Action::Stroke:
+      Stroke(seq->stroke);
+      return;
+    case Action::PasteStart:
+      pasting_ = true;
+      pasteCut_ = false;
+      pasteEndSeen_ = 0;
+      return;
+    case Action::PasteEnd:
+      return;  // outside a paste: a stray end mark, no key
+    case Action::MouseReport:
+      if (!bare) {
+        Extended(keys::kUnknown);
+        return;
+      }
+      state_ = State::MouseReport;
+      mouseBytesLeft_ = kMouseReportBytes;
+      return;
+  }
+}
+
+void KeyDecoder::Paste(unsigned char byte) {
+  if (pasteEndSeen_ > 0) {
+    if (byte == static_cast<unsigned char>(kPasteEnd[pasteEndSeen_])) {
+      if (++pasteEndSeen_ == kPasteEnd.size()) {
+        pasting_ = false;
+        pasteEndSeen_ = 0;
+      }
       return;
     }
-    default: return;
+    pasteEndSeen_ = 0;  // an Esc in pasted text is no text; it and what matched are dropped
+  }
+  if (byte == kEscByte) {
+    if (utf8_.Partial()) {
+      utf8_.Reset();
+      Pasted(kStandInCode);
+    }
+    pasteEndSeen_ = 1;
+    return;
+  }
+  if (utf8_.Partial() || byte >= 0x80) {
+    PastedUtf8(byte);
+  } else if (byte == '\r' || byte == '\n') {
+    pasteCut_ = true;  // a paste never ends an entry: the break and the rest are dropped
+  } else if (byte != 0) {
+    Pasted(byte);  // a pasted Tab is a Tab character, not a key
   }
 }
 
-void KeyDecoder::FinishSs3(unsigned char final) {
-  using namespace keys;
-  switch (final) {
-    case 'A': Extended(kUp); return;
-    case 'B': Extended(kDown); return;
-    case 'C': Extended(kRight); return;
-    case 'D': Extended(kLeft); return;
-    case 'H': Extended(kHome); return;
-    case 'F': Extended(kEnd); return;
-    case 'P': case 'Q': case 'R': case 'S': Extended(kF1 + (final - 'P')); return;
-    case 'M': Char(kEnter); return;  // the keypad's Enter in application mode
-    case 'k': Char('+'); return;
-    case 'm': Char('-'); return;
-    case 'j': Char('*'); return;
-    case 'o': Char('/'); return;
-    case 'n': Char('.'); return;
-    default:
-      if (final >= 'p' && final <= 'y') Char('0' + (final - 'p'));
-      return;
-  }
+void KeyDecoder::PastedUtf8(unsigned char byte) {
+  const Utf8Step step = utf8_.Feed(byte);
+  if (step.kind == Utf8Step::Kind::More) return;
+  Pasted(step.kind == Utf8Step::Kind::Character ? TypedCharacterCode(step.ch) : kStandInCode);
+  if (step.again) Paste(byte);
 }
 
 }  // namespace stirps

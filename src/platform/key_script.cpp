@@ -1,33 +1,92 @@
 #include "platform/key_script.h"
 
 #include <map>
+#include <optional>
 
-#include "platform/cp437.h"
+#include "platform/key_decoder.h"
 #include "platform/keys.h"
 
 namespace stirps {
 
 namespace {
 
+constexpr std::string_view kPasteOpen = "<Paste>";
+constexpr std::string_view kPasteClose = "</Paste>";
+constexpr std::string_view kAltPrefix = "Alt-";
+
+void AppendStroke(std::vector<int>& out, int stroke) {
+  if (keys::IsExtendedStroke(stroke)) {
+    out.push_back(keys::kExtended);
+    out.push_back(stroke & ~keys::kExtendedStroke);
+  } else {
+    out.push_back(stroke);
+  }
+}
+
+// Every key of the keyboard table by name, alone and with "Shift-",
+// "Ctrl-" and "Alt-"; Esc, lt and Unknown besides.
 const std::map<std::string, std::vector<int>, std::less<>>& NamedKeys() {
-  using namespace keys;
   static const std::map<std::string, std::vector<int>, std::less<>> named = [] {
-    std::map<std::string, std::vector<int>, std::less<>> m = {
-        {"Enter", {kEnter}},        {"Esc", {kEsc}},         {"Bksp", {kBackspace}},
-        {"Tab", {kTab}},            {"lt", {'<'}},           {"Up", {0, kUp}},
-        {"Down", {0, kDown}},       {"Left", {0, kLeft}},    {"Right", {0, kRight}},
-        {"Home", {0, kHome}},       {"End", {0, kEnd}},      {"PgUp", {0, kPgUp}},
-        {"PgDn", {0, kPgDn}},       {"Ins", {0, kIns}},      {"Del", {0, kDel}},
-        {"F11", {0, kF11}},         {"F12", {0, kF12}},
-    };
-    for (int f = 1; f <= 10; ++f) {
-      std::string name = "F";
-      name += std::to_string(f);
-      m[name] = {0, kF1 + f - 1};
+    std::map<std::string, std::vector<int>, std::less<>> m;
+    for (const keys::KeyForms& k : keys::kKeyForms) {
+      const std::string name(k.name);
+      AppendStroke(m[name], k.plain);
+      AppendStroke(m["Shift-" + name], k.shift);
+      AppendStroke(m["Ctrl-" + name], k.ctrl);
+      AppendStroke(m["Alt-" + name], k.alt);
     }
+    m["Esc"] = {keys::kEsc};
+    m["lt"] = {'<'};
+    m["Unknown"] = {keys::kExtended, keys::kUnknown};
     return m;
   }();
   return named;
+}
+
+// The keys the decoder makes of bytes a terminal sends in one burst.
+std::vector<int> Decoded(std::string_view bytes) {
+  KeyDecoder decoder;
+  for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
+  decoder.Expire();
+  std::vector<int> out;
+  while (decoder.HasKey()) out.push_back(decoder.PopKey());
+  return out;
+}
+
+// The text of a paste as the terminal would send it: names inside stand
+// for <lt>, a line break <Enter> and a Tab <Tab>; line breaks in the script
+// are line breaks of the pasted text.
+std::string PastedBytes(std::string_view text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '<') {
+      bytes += text[i];
+      continue;
+    }
+    const auto close = text.find('>', i + 1);
+    const std::string_view name = text.substr(i + 1, close == std::string_view::npos ? close : close - i - 1);
+    if (close != std::string_view::npos && name == "lt") {
+      bytes += '<';
+    } else if (close != std::string_view::npos && name == "Enter") {
+      bytes += '\r';
+    } else if (close != std::string_view::npos && name == "Tab") {
+      bytes += '\t';
+    } else {
+      throw KeyScriptError("unknown key name <" + std::string(name) + "> in a paste in the key script");
+    }
+    i = close;
+  }
+  return bytes;
+}
+
+std::optional<std::vector<int>> NamedKey(std::string_view name) {
+  if (const auto it = NamedKeys().find(name); it != NamedKeys().end()) return it->second;
+  // Alt with one printable character, as the terminal sends it: Esc, then the character.
+  if (name.size() == kAltPrefix.size() + 1 && name.starts_with(kAltPrefix) && name.back() >= 0x20 &&
+      name.back() <= 0x7E) {
+    return Decoded(std::string("\x1b") + name.back());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -36,26 +95,35 @@ std::vector<int> ParseKeyScript(std::string_view script) {
   std::vector<int> out;
   std::string plain;
   auto flush = [&] {
-    for (char c : Utf8ToCp437(plain)) out.push_back(static_cast<unsigned char>(c));
+    const std::vector<int> typed = Decoded(plain);
+    out.insert(out.end(), typed.begin(), typed.end());
     plain.clear();
   };
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (c == '\n' || c == '\r') continue;
-    if (c == '<') {
-      const auto close = script.find('>', i + 1);
-      const std::string_view name =
-          close == std::string_view::npos ? script.substr(i + 1) : script.substr(i + 1, close - i - 1);
-      const auto it = NamedKeys().find(name);
-      if (close == std::string_view::npos || it == NamedKeys().end()) {
-        throw KeyScriptError("unknown key name <" + std::string(name) + "> in the key script");
-      }
-      flush();
-      out.insert(out.end(), it->second.begin(), it->second.end());
-      i = close;
+    if (c != '<') {
+      plain += c;
       continue;
     }
-    plain += c;
+    flush();
+    if (script.substr(i).starts_with(kPasteOpen)) {
+      const std::size_t from = i + kPasteOpen.size();
+      const auto end = script.find(kPasteClose, from);
+      if (end == std::string_view::npos) throw KeyScriptError("<Paste> without </Paste> in the key script");
+      const std::vector<int> pasted =
+          Decoded("\x1b[200~" + PastedBytes(script.substr(from, end - from)) + "\x1b[201~");
+      out.insert(out.end(), pasted.begin(), pasted.end());
+      i = end + kPasteClose.size() - 1;
+      continue;
+    }
+    const auto close = script.find('>', i + 1);
+    const std::string_view name =
+        close == std::string_view::npos ? script.substr(i + 1) : script.substr(i + 1, close - i - 1);
+    const auto keys = close == std::string_view::npos ? std::nullopt : NamedKey(name);
+    if (!keys) throw KeyScriptError("unknown key name <" + std::string(name) + "> in the key script");
+    out.insert(out.end(), keys->begin(), keys->end());
+    i = close;
   }
   flush();
   return out;

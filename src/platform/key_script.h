@@ -1,6 +1,12 @@
 // Key scripts for tests and replays: UTF-8 text where each character is
-// typed as itself, <Name> stands for a special key, <lt> types "<", and a
-// line break is not a key.
+// typed as itself (as a terminal's keys are read, so a character the code
+// page lacks is the stand-in), <Name> stands for a special key, <lt> types
+// "<", and a line break is not a key. Names: Enter, Esc, Bksp, Tab, Up,
+// Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, Centre (keypad 5),
+// F1..F12, each also with Shift-, Ctrl- or Alt- before it; Alt-x for Alt
+// with any printable character x; Unknown for a sequence that names no
+// key. <Paste>text</Paste> pastes the text, line breaks included, as a
+// terminal's bracketed paste.
 #pragma once
 
 #include <stdexcept>

@@ -21,12 +21,8 @@ namespace page = soundex_coder_page;
 
 namespace {
 
-// The prompt line is blanked this far from column 20 before each try. The
-// entry is held to what fits there after the prompt, so a long entry can
-// neither run over the panel's frame nor leave pieces behind when it is
-// refused and the line is blanked again.
+// The prompt line is blanked this far from column 20 before each try.
 constexpr int kPromptBlanks = 37;
-constexpr int kNameMaxLength = kPromptBlanks - static_cast<int>(page::kPrompt.size());
 
 void ShowDigitTable(Program& p) {
   OpenWindow(p, 2, 2, 5, 38, FNattr(15, 6), 2, 2, 1);
@@ -41,7 +37,7 @@ std::string ReadName(Program& p) {
   p.work.panelTop = 12;
   DrawInputPanel(p);
   for (;;) {
-    std::string name = TextReading(PromptForEntry(p, p.work.panelTop + 1, kPromptBlanks, page::kPrompt, kNameMaxLength));
+    std::string name = TextReading(PromptForEntry(p, p.work.panelTop + 1, kPromptBlanks, page::kPrompt));
     if (HasLetter(name)) return name;
     ShowInvalidName(p);
   }

@@ -1,5 +1,6 @@
 #include "ui/key_input.h"
 
+#include "platform/keys.h"
 #include "ui/program.h"
 
 namespace stirps {
@@ -11,7 +12,12 @@ int ReadKeyChar(Program& p) {
 
 int ReadKeystroke(Program& p) {
   const int key = ReadKeyChar(p);
-  return key == 0 ? p.console.ReadKey() : key;
+  return key == keys::kExtended ? p.console.ReadKey() : key;
+}
+
+void WaitForAnyKey(Program& p) {
+  while (keys::IsPasted(ReadKeystroke(p))) {
+  }
 }
 
 void WaitSeconds(Program& p, double seconds) {

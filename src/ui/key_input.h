@@ -10,6 +10,9 @@ int ReadKeyChar(Program& p);
 // Reads one whole keystroke: an extended key is reduced to its scan code,
 // so nothing of it is left over.
 int ReadKeystroke(Program& p);
+// Waits for one keystroke where any key will do. Pasted text is no
+// keystroke: it is read and passed over.
+void WaitForAnyKey(Program& p);
 // Shows the screen, then waits; keys typed meanwhile stay queued.
 void WaitSeconds(Program& p, double seconds);
 

@@ -10,79 +10,77 @@ namespace stirps {
 
 namespace {
 
-// Steps the cursor back one cell, across the start of a row if need be.
-void CursorBack(Screen& s) {
-  int row = s.cursorRow();
-  int col = s.cursorCol() - 1;
-  if (col < 1) {
-    col = kScreenCols;
-    --row;
-  }
-  s.Locate(row, col);
-}
+struct Field {
+  int row, col, width;
+};
 
-void EraseLast(Screen& s) {
-  CursorBack(s);
-  const int row = s.cursorRow(), col = s.cursorCol();
-  s.Print(" ");
-  s.Locate(row, col);
+// Shows the end of the entry in the field, blanks the rest of it and puts
+// the cursor after the last character.
+void DrawField(Screen& s, const Field& f, const std::string& entry) {
+  const int length = static_cast<int>(entry.size());
+  std::string shown;
+  int cursor = length;
+  if (length >= f.width) {
+    const int tail = std::max(f.width - 2, 0);  // the marker and the cursor take a cell each
+    if (f.width >= 2) shown = kHiddenOnLeft + entry.substr(static_cast<std::size_t>(length - tail));
+    cursor = std::max(f.width - 1, 0);
+  } else {
+    shown = entry;
+  }
+  shown.resize(static_cast<std::size_t>(f.width), ' ');
+  s.Locate(f.row, f.col);
+  s.Print(shown);
+  s.Locate(f.row, f.col + cursor);
 }
 
 }  // namespace
 
-std::string ReadEntry(Program& p, int maxLength) {
+std::string ReadEntry(Program& p, int lastColumn) {
   Screen& s = p.screen;
+  const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
+  bool pasteRefused = false;  // the last key refused was pasted: the rest of that paste needs no beep
   s.image.cursorVisible = true;
   for (;;) {
+    DrawField(s, field, entry);
     int key = ReadKeyChar(p);
-    bool extended = false;
     if (key == keys::kExtended) {
-      key = p.console.ReadKey();
-      extended = true;
+      const int scan = p.console.ReadKey();
+      if (scan == keys::kLeft) key = keys::kBackspace;
+      if (scan == keys::kUnknown) continue;
     }
-    if ((extended && key == keys::kLeft) || (!extended && key == keys::kBackspace)) {
-      if (!entry.empty()) {
-        entry.pop_back();
-        EraseLast(s);
-      }
+    if (key == keys::kBackspace) {
+      if (!entry.empty()) entry.pop_back();
       continue;
     }
-    if (extended) key = 0;
-    if (!extended && key == keys::kEnter) break;
-    if (!extended && key == keys::kEsc) {
-      while (!entry.empty()) {
-        entry.pop_back();
-        EraseLast(s);
-      }
+    if (key == keys::kEnter) break;
+    if (key == keys::kEsc) {
+      entry.clear();
       continue;
     }
-    // A control character would mean nothing in an entry; it is dropped so
-    // it can neither be stored nor show up on the panel.
-    if (!extended && key < 32) continue;
-    if (static_cast<int>(entry.size()) >= maxLength) continue;
-    entry += static_cast<char>(key);
-    s.Print(std::string_view(&entry.back(), 1));
+    if (static_cast<int>(entry.size()) >= kMaxEntryLength) {
+      if (!(pasteRefused && keys::IsPasted(key))) p.console.Beep();
+      pasteRefused = keys::IsPasted(key);
+      continue;
+    }
+    pasteRefused = false;
+    entry += static_cast<char>(keys::CodeOf(key));  // an extended key is kept as 0
   }
   s.image.cursorVisible = false;
   s.NewLine();
   return entry;
 }
 
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt, int maxLength) {
+std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt) {
   Screen& s = p.screen;
-  // The earlier entry may have reached the panel's frame, past the blanks
-  // the routine asks for; the rest of the inside is blanked too.
-  const int width = std::max(blanks, kPanelInsideRight - 20 + 1);
-  s.Locate(row, 20);
+  // The earlier entry filled the field to the panel's frame, past the
+  // blanks the routine asks for; the rest of the inside is blanked too.
+  const int width = std::max(blanks, kPanelInsideRight - kPromptColumn + 1);
+  s.Locate(row, kPromptColumn);
   s.Print(std::string(static_cast<std::size_t>(width), ' '));
-  s.Locate(row, 20);
+  s.Locate(row, kPromptColumn);
   s.Print(prompt);
-  // An entry stops at the panel's right frame: typed on past it, it would
-  // overwrite the frame and leave text on the background that nothing
-  // clears afterwards.
-  const int room = std::max(kPanelInsideRight - s.cursorCol() + 1, 0);
-  return ReadEntry(p, std::min(maxLength, room));
+  return ReadEntry(p, kPanelInsideRight);
 }
 
 }  // namespace stirps

@@ -4,26 +4,33 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen_image.h"
+
 namespace stirps {
 
 struct Program;
 
 inline constexpr int kMaxEntryLength = 255;
+inline constexpr int kPromptColumn = 20;       // where every prompt starts
 inline constexpr int kPanelInsideRight = 60;  // the last column inside the input panel
+// Shown in the field's first cell while characters are hidden on its left.
+inline constexpr char kHiddenOnLeft = 17;  // ◄
 
-// Reads one entry at the text cursor, echoed in the current colours.
-// Backspace and Left remove the last character, Esc erases the entry, Enter
-// ends it and moves the cursor to the start of the next line. Other extended
-// keys are stored as character 0 (shown blank). Control characters are
-// ignored: they are neither stored nor echoed. Keys beyond maxLength are
-// ignored.
-std::string ReadEntry(Program& p, int maxLength = kMaxEntryLength);
+// Reads one entry typed into the field that runs from the text cursor to
+// lastColumn on the cursor's row, echoed in the current colours. An entry
+// longer than the field scrolls within it: the latest characters and the
+// cursor stay in view, the marker stands in the first cell. Backspace and
+// Left remove the last character, Esc erases the entry, Enter ends it and
+// moves the cursor to the start of the next line. Every other key is
+// stored as typed, a control key as its code (shown as its glyph), an
+// extended key as character 0 (shown blank); a sequence that names no key
+// is passed over. Up to kMaxEntryLength characters: a key beyond them
+// beeps and is ignored (once for the rest of a paste).
+std::string ReadEntry(Program& p, int lastColumn);
 
 // The prompt convention: blank `blanks` cells of the row from column 20 (and
 // the rest of the panel's inside), show the prompt there and read the entry
-// that follows it. The entry is kept to the cells left inside the panel (to
-// column 60), and to maxLength.
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt,
-                           int maxLength = kMaxEntryLength);
+// in the field that follows it up to the panel's inside edge.
+std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt);
 
 }  // namespace stirps

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "platform/keys.h"
 #include "ui/direct_writers.h"
 #include "ui/key_input.h"
 #include "ui/program.h"
@@ -20,7 +21,9 @@ void LightBarMenu(Program& p) {
   for (;;) {
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuBarAttr);
     // An extended key is matched by its scan code alone, which is why the
-    // capitals H, K, P and M move the bar as the arrows do.
+    // capitals H, K, P and M move the bar as the arrows do. Pasted text and
+    // characters that only share a control key's code carry flags, so they
+    // match nothing here.
     const int key = ReadKeystroke(p);
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuAttr);
     switch (key) {
@@ -30,11 +33,11 @@ void LightBarMenu(Program& p) {
       case 'P': case 'M': case '+': case '2': case '6':
         ++m.menuChoice;
         break;
-      case 13:
+      case keys::kEnter:
         m.menuBarLast = m.menuChoice;
         CloseWindow(p);
         return;
-      case 27:
+      case keys::kEsc:
         m.menuBarLast = m.menuChoice;
         m.menuChoice = 0;
         CloseWindow(p);

@@ -7,7 +7,7 @@ namespace stirps {
 
 void PauseForKey(Program& p, std::string_view footer) {
   LabelWindow(p, 5, footer);
-  ReadKeystroke(p);
+  WaitForAnyKey(p);
 }
 
 }  // namespace stirps

@@ -8,7 +8,8 @@ namespace stirps {
 struct Program;
 
 // Writes the footer centred on the top window's bottom frame and waits for
-// exactly one keystroke (an extended key is consumed whole).
+// exactly one keystroke (an extended key is consumed whole; pasted text
+// is passed over).
 void PauseForKey(Program& p, std::string_view footer);
 
 }  // namespace stirps

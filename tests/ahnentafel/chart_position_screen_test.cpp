@@ -60,7 +60,17 @@ TEST(ChartPositionScreen, RefusesOutOfRangeAndFractionsThenTakesTheLimit) {
   EXPECT_EQ(h.Text(3, 38, 24), "No. 16777215 is located:");
   // Written whole: its last digit stands on the right frame column.
   EXPECT_EQ(h.Text(4, 38, 38), "On Chart No. 1118481 at Postion No. 15");
-  EXPECT_EQ(h.Text(16, 20, 37), "Enter ancestor [ahnentafel] No.: 1677");
+  // Eight digits fill the eight-cell field: it scrolls to keep the cursor in view.
+  EXPECT_EQ(h.Text(16, 20, 42), "Enter ancestor [ahnentafel] No.: ◄777215 ║");
+}
+
+// Longer than the eight-cell field, the entry is still read whole.
+TEST(ChartPositionScreen, ReadsTheWholeEntry) {
+  Harness h("100000000<Enter> 16777215<Enter>");
+  ASSERT_TRUE(RunChartPosition(h));
+  EXPECT_EQ(MessagesShown(h), std::vector<std::string>{"That is an invalid number. Try again."});
+  EXPECT_EQ(h.Text(3, 38, 24), "No. 16777215 is located:");
+  EXPECT_EQ(h.Text(16, 20, 42), "Enter ancestor [ahnentafel] No.: ◄777215 ║");
 }
 
 TEST(ChartPositionScreen, ARefusedEntryIsBlankedBeforeTheNextTry) {

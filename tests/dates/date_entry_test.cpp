@@ -146,8 +146,36 @@ TEST(ReadDate, MonthEntryStaysInsideThePanel) {
   Harness h("15<Enter>September<Enter>1999<Enter>");
   ASSERT_TRUE(RunReadDate(h));
   EXPECT_EQ(h.p.dates.dateMonth, 9);
-  EXPECT_EQ(h.Text(14, 56, 6), "Septe║");
+  EXPECT_EQ(h.Text(14, 56, 6), "◄ber ║");  // the field scrolls: the marker, the latest letters, the cursor
   EXPECT_EQ(h.Text(14, 62, 2), "██");  // the shadow is untouched
+}
+
+// The whole entry is read, however long: leading blanks are dropped before
+// the three letters are taken, and a long run of zeros is still a number.
+TEST(ReadDate, LongEntriesAreReadWhole) {
+  struct Case {
+    std::string day, month;
+    double dayRead;
+    int monthRead;
+  } cases[] = {
+      {"15", "   Jan", 15, 1},
+      {"000000000000000000016", "Mar", 16, 3},
+      {"15", std::string(200, ' ') + "dec", 15, 12},
+  };
+  for (const auto& c : cases) {
+    Harness h(c.day + "<Enter>" + c.month + "<Enter>1999<Enter>");
+    ASSERT_TRUE(RunReadDate(h)) << c.month;
+    EXPECT_TRUE(h.Waits().empty()) << c.month;
+    EXPECT_EQ(h.p.dates.dateDay, c.dayRead);
+    EXPECT_EQ(h.p.dates.dateMonth, c.monthRead);
+  }
+}
+
+TEST(ReadDate, ATabBeforeTheDayIsNoNumber) {
+  Harness h("<Tab>15<Enter>15<Enter>Jan<Enter>1999<Enter>");
+  ASSERT_TRUE(RunReadDate(h));
+  EXPECT_EQ(h.Waits(), std::vector<double>{2});
+  EXPECT_EQ(h.p.dates.dateDay, 15);
 }
 
 TEST(ReadDate, EarlyYearIsAcceptedAfterTheOldStyleWarning) {

@@ -33,10 +33,24 @@ TEST(Cp437, LiteralsAreConvertedAtCompileTime) {
   EXPECT_EQ(title, std::string_view("\xC9\xCD Move \x19", 9));
 }
 
-TEST(Cp437, CharactersOutsideTheCodePageAndBrokenBytesAreDropped) {
-  EXPECT_EQ(Utf8ToCp437("a€b😀c"), "abc");
-  EXPECT_EQ(Utf8ToCp437("x\xC3"), "x");       // cut short at the end
-  EXPECT_EQ(Utf8ToCp437("\x80y\xFFz"), "yz");  // stray bytes
+// Typed text keeps one cell per character: what the code page lacks, and
+// what is not UTF-8 at all, becomes the stand-in ■.
+TEST(Cp437, CharactersOutsideTheCodePageBecomeTheStandIn) {
+  struct Case {
+    std::string utf8, codes;
+  } cases[] = {
+      {"a€b😀c", "a\xFE" "b\xFE" "c"},
+      {"Øst", "\xFEst"},
+      {"§¶•", "\x15\x14\x07"},  // glyphs of control codes keep those codes
+      {"x\xC3", "x\xFE"},        // cut short at the end
+      {"\x80y\xFFz", "\xFEy\xFEz"},  // stray bytes
+      {"\xC3x", "\xFEx"},        // broken by the next character, which is kept
+      {"\xE0\x80\x80", "\xFE\xFE\xFE"},  // an overlong form is no character: each byte counts
+      {"\xED\xA0\x80", "\xFE\xFE\xFE"},  // nor is a surrogate
+      {"\xF4\x90\x80\x80", "\xFE\xFE\xFE\xFE"},  // nor anything past U+10FFFF
+      {"\xF0\x9F\x98", "\xFE"},    // the start of a character, cut short, is one
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.codes) << c.utf8;
 }
 
 }  // namespace

@@ -9,86 +9,322 @@
 namespace stirps {
 namespace {
 
-std::vector<int> Decode(const std::string& bytes, bool pauseAfter = true) {
-  KeyDecoder d;
-  for (char c : bytes) d.Feed(static_cast<unsigned char>(c));
-  if (pauseAfter) d.Expire();
-  std::vector<int> keys;
+using Keys = std::vector<int>;
+
+constexpr int kLit = 0x100;            // a character that is text, never a control key
+constexpr int kPaste = 0x100 | 0x200;  // a pasted character
+
+Keys Drain(KeyDecoder& d) {
+  Keys keys;
   while (d.HasKey()) keys.push_back(d.PopKey());
   return keys;
 }
 
-using Keys = std::vector<int>;
+// The bytes as one burst, then the Esc pause.
+Keys Decode(const std::string& bytes) {
+  KeyDecoder d;
+  for (char c : bytes) d.Feed(static_cast<unsigned char>(c));
+  d.Expire();
+  return Drain(d);
+}
 
-TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
+Keys Ext(int scan) { return {0, scan}; }
+
+std::string Csi(const std::string& params, char final) { return "\x1b[" + params + final; }
+
+// The classic codes of one key: alone and with Shift, Ctrl and Alt.
+struct Forms {
+  const char* name;
+  int plain, shift, ctrl, alt;
+};
+
+// What xterm's modifier parameter m gives: Alt (or Meta) wins over Ctrl,
+// Ctrl over Shift.
+int WithModifier(const Forms& k, int m) {
+  const int bits = m - 1;
+  if (bits & (2 | 8)) return k.alt;
+  if (bits & 4) return k.ctrl;
+  if (bits & 1) return k.shift;
+  return k.plain;
+}
+
+// Letter forms: ESC [ X in xterm's normal cursor mode, ESC O X in its
+// application mode, ESC [ 1 ; m X with modifiers.
+TEST(KeyDecoder, LetterFormsInBothCursorModesWithEveryModifier) {
+  struct Row {
+    char final;
+    Forms key;
+  } rows[] = {
+      {'A', {"Up", 72, 72, 141, 152}},      {'B', {"Down", 80, 80, 145, 160}},
+      {'C', {"Right", 77, 77, 116, 157}},   {'D', {"Left", 75, 75, 115, 155}},
+      {'H', {"Home", 71, 71, 119, 151}},    {'F', {"End", 79, 79, 117, 159}},
+      {'E', {"keypad 5", 76, 76, 143, 0}},  {'P', {"F1", 59, 84, 94, 104}},
+      {'Q', {"F2", 60, 85, 95, 105}},       {'R', {"F3", 61, 86, 96, 106}},
+      {'S', {"F4", 62, 87, 97, 107}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key.name);
+    EXPECT_EQ(Decode(Csi("", r.final)), Ext(r.key.plain));
+    EXPECT_EQ(Decode(std::string("\x1bO") + r.final), Ext(r.key.plain));
+    for (int m = 1; m <= 16; ++m) {
+      EXPECT_EQ(Decode(Csi("1;" + std::to_string(m), r.final)), Ext(WithModifier(r.key, m))) << "m=" << m;
+    }
+    // Older xterms: the modifier alone, after ESC [ or ESC O.
+    EXPECT_EQ(Decode(Csi("5", r.final)), Ext(r.key.ctrl));
+    EXPECT_EQ(Decode(std::string("\x1bO2") + r.final), Ext(r.key.shift));
+  }
+}
+
+// "~" forms: VT220 and xterm ESC [ n ~ and ESC [ n ; m ~, and rxvt's
+// ESC [ n $ (Shift), ^ (Ctrl) and @ (Ctrl+Shift).
+TEST(KeyDecoder, TildeFormsWithEveryModifier) {
+  struct Row {
+    int n;
+    Forms key;
+  } rows[] = {
+      {1, {"Home (VT220 Find)", 71, 71, 119, 151}}, {2, {"Ins", 82, 82, 146, 162}},
+      {3, {"Del", 83, 83, 147, 163}},               {4, {"End (VT220 Select)", 79, 79, 117, 159}},
+      {5, {"PgUp", 73, 73, 132, 153}},              {6, {"PgDn", 81, 81, 118, 161}},
+      {7, {"rxvt Home", 71, 71, 119, 151}},         {8, {"rxvt End", 79, 79, 117, 159}},
+      {11, {"F1", 59, 84, 94, 104}},                {12, {"F2", 60, 85, 95, 105}},
+      {13, {"F3", 61, 86, 96, 106}},                {14, {"F4", 62, 87, 97, 107}},
+      {15, {"F5", 63, 88, 98, 108}},                {17, {"F6", 64, 89, 99, 109}},
+      {18, {"F7", 65, 90, 100, 110}},               {19, {"F8", 66, 91, 101, 111}},
+      {20, {"F9", 67, 92, 102, 112}},               {21, {"F10", 68, 93, 103, 113}},
+      {23, {"F11", 133, 135, 137, 139}},            {24, {"F12", 134, 136, 138, 140}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key.name);
+    const std::string n = std::to_string(r.n);
+    EXPECT_EQ(Decode(Csi(n, '~')), Ext(r.key.plain));
+    for (int m = 1; m <= 16; ++m) {
+      EXPECT_EQ(Decode(Csi(n + ";" + std::to_string(m), '~')), Ext(WithModifier(r.key, m))) << "m=" << m;
+    }
+    EXPECT_EQ(Decode(Csi(n, '$')), Ext(r.key.shift));
+    EXPECT_EQ(Decode(Csi(n, '^')), Ext(r.key.ctrl));
+    EXPECT_EQ(Decode(Csi(n, '@')), Ext(r.key.ctrl));
+  }
+}
+
+TEST(KeyDecoder, SequencesOfOneTerminalOrKey) {
   struct Case {
-    const char* name;
+    const char* what;
     std::string bytes;
     Keys keys;
   } cases[] = {
-      {"CSI up", "\x1b[A", {0, 72}},
-      {"SS3 down", "\x1bOB", {0, 80}},
-      {"CSI right", "\x1b[C", {0, 77}},
-      {"SS3 left", "\x1bOD", {0, 75}},
-      {"xterm home", "\x1b[H", {0, 71}},
-      {"vt220 home", "\x1b[1~", {0, 71}},
-      {"rxvt end", "\x1b[8~", {0, 79}},
-      {"SS3 end", "\x1bOF", {0, 79}},
-      {"page up", "\x1b[5~", {0, 73}},
-      {"page down", "\x1b[6~", {0, 81}},
-      {"insert", "\x1b[2~", {0, 82}},
-      {"delete", "\x1b[3~", {0, 83}},
-      {"xterm F1", "\x1bOP", {0, 59}},
-      {"vt220 F5", "\x1b[15~", {0, 63}},
-      {"F10", "\x1b[21~", {0, 68}},
-      {"F12", "\x1b[24~", {0, 134}},
-      {"linux console F2", "\x1b[[B", {0, 60}},
-      {"ctrl-up with modifier", "\x1b[1;5A", {0, 72}},
-      {"keypad digit in application mode", "\x1bOp", {'0'}},
-      {"keypad enter in application mode", "\x1bOM", {13}},
-      {"keypad plus", "\x1bOk", {'+'}},
+      {"Shift+Tab", "\x1b[Z", Ext(15)},
+      {"keypad 5, Linux console", "\x1b[G", Ext(76)},
+      {"Linux console F1", "\x1b[[A", Ext(59)},
+      {"Linux console F2", "\x1b[[B", Ext(60)},
+      {"Linux console F3", "\x1b[[C", Ext(61)},
+      {"Linux console F4", "\x1b[[D", Ext(62)},
+      {"Linux console F5", "\x1b[[E", Ext(63)},
+      {"rxvt Shift+Up", "\x1b[a", Ext(72)},
+      {"rxvt Shift+Down", "\x1b[b", Ext(80)},
+      {"rxvt Shift+Right", "\x1b[c", Ext(77)},
+      {"rxvt Shift+Left", "\x1b[d", Ext(75)},
+      {"rxvt Ctrl+Up", "\x1bOa", Ext(141)},
+      {"rxvt Ctrl+Down", "\x1bOb", Ext(145)},
+      {"rxvt Ctrl+Right", "\x1bOc", Ext(116)},
+      {"rxvt Ctrl+Left", "\x1bOd", Ext(115)},
+      {"rxvt Alt+Up", "\x1b\x1b[A", Ext(152)},
+      {"rxvt Alt+Ctrl+Left", "\x1b\x1bOd", Ext(155)},
+      {"rxvt Alt+F5", "\x1b\x1b[15~", Ext(108)},
+      {"rxvt Shift+F3", "\x1b[25~", Ext(86)},
+      {"rxvt Shift+F4", "\x1b[26~", Ext(87)},
+      {"rxvt Shift+F5", "\x1b[28~", Ext(88)},
+      {"rxvt Shift+F6", "\x1b[29~", Ext(89)},
+      {"rxvt Shift+F7", "\x1b[31~", Ext(90)},
+      {"rxvt Shift+F8", "\x1b[32~", Ext(91)},
+      {"rxvt Shift+F9", "\x1b[33~", Ext(92)},
+      {"rxvt Shift+F10", "\x1b[34~", Ext(93)},
+      {"rxvt Ctrl+Shift+F3", "\x1b[25^", Ext(96)},
+      {"keypad Enter, application mode", "\x1bOM", {13}},
+      {"keypad *", "\x1bOj", {'*'}},
+      {"keypad +", "\x1bOk", {'+'}},
+      {"keypad ,", "\x1bOl", {','}},
+      {"keypad -", "\x1bOm", {'-'}},
+      {"keypad .", "\x1bOn", {'.'}},
+      {"keypad /", "\x1bOo", {'/'}},
+      {"keypad =", "\x1bOX", {'='}},
+      {"keypad 0", "\x1bOp", {'0'}},
+      {"keypad 5", "\x1bOu", {'5'}},
+      {"keypad 9", "\x1bOy", {'9'}},
+      {"two keys in one burst", "\x1b[A\x1b[B", {0, 72, 0, 80}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
 }
 
-TEST(KeyDecoder, PlainKeys) {
-  EXPECT_EQ(Decode("aZ5 ~"), (Keys{'a', 'Z', '5', ' ', '~'}));
-  EXPECT_EQ(Decode("\x7f\x08"), (Keys{8, 8}));   // Backspace either way
-  EXPECT_EQ(Decode("\r\n"), (Keys{13, 13}));     // Enter either way
-  EXPECT_EQ(Decode(std::string("a\0b", 3)), (Keys{'a', 'b'}));  // NUL would fake an extended key
-  EXPECT_EQ(Decode("\x03\t"), (Keys{3, 9}));     // control keys pass; entries decide
+// Esc followed in the same burst by a character is Alt with that key.
+TEST(KeyDecoder, AltWithACharacter) {
+  struct Row {
+    const char* chars;  // along one row of the keyboard
+    int firstScan;
+  } rows[] = {{"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"zxcvbnm,./", 44}, {"1234567890-=", 120},
+              {"QWERTYUIOP{}", 16}, {"ASDFGHJKL:\"~", 30}, {"ZXCVBNM<>?", 44}, {"!@#$%^&*()_+", 120}};
+  for (const Row& r : rows) {
+    const std::string chars = r.chars;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      EXPECT_EQ(Decode(std::string("\x1b") + chars[i]), Ext(r.firstScan + static_cast<int>(i))) << chars[i];
+    }
+  }
+  EXPECT_EQ(Decode("\x1b\\"), Ext(43));
+  EXPECT_EQ(Decode("\x1b|"), Ext(43));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys keys;
+  } cases[] = {
+      {"Alt+Enter", "\x1b\r", Ext(28)},
+      {"Alt+Enter, newline mode", "\x1b\r\n", Ext(28)},
+      {"Alt+Ctrl+J", "\x1b\n", Ext(28)},
+      {"Alt+Backspace", "\x1b\x7f", Ext(14)},
+      {"Alt+Ctrl+H", "\x1b\x08", Ext(14)},
+      {"Alt+Tab", "\x1b\t", Ext(165)},
+      {"Alt+Space stays a blank", "\x1b ", {' '}},
+      {"Alt+[ alone", "\x1b[", Ext(26)},
+      {"Alt+O alone", "\x1bO", Ext(24)},
+      {"Ctrl+Alt+A: no classic key", "\x1b\x01", Ext(0)},
+      {"Alt+é: no classic key, consumed whole", "\x1b\xC3\xA9x", {0, 0, 'x'}},
+      {"Esc, then Alt+x", "\x1b\x1bx", {27, 0, 45}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
 }
 
-TEST(KeyDecoder, Utf8BecomesCodePage437) {
-  EXPECT_EQ(Decode("é ß ñ"), (Keys{130, ' ', 225, ' ', 164}));
-  EXPECT_EQ(Decode("a€b"), (Keys{'a', 'b'}));   // not in the code page
-  EXPECT_EQ(Decode("☺x"), (Keys{'x'}));          // the glyph of a control code
-  EXPECT_EQ(Decode("\xC3x"), (Keys{'x'}));        // broken character
-}
-
-TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
-  EXPECT_EQ(Decode("\x1b[200~abc\x1b[201~"), (Keys{'a', 'b', 'c'}));  // bracketed paste marks
-  EXPECT_EQ(Decode("\x1b[?1;2cq"), (Keys{'q'}));                    // a device report
-  EXPECT_EQ(Decode("\x1b[<0;10;5Mq"), (Keys{'q'}));                 // a mouse report
-  EXPECT_EQ(Decode("\x1b[99~q"), (Keys{'q'}));
-  EXPECT_EQ(Decode("\x1bOzq"), (Keys{'q'}));
-  EXPECT_EQ(Decode("\x1b[12;5Rq"), (Keys{'q'}));  // a cursor report is not F3
-}
-
-TEST(KeyDecoder, EscAloneNeedsThePause) {
+TEST(KeyDecoder, EscThenAPauseThenAKeyIsEscThenTheKey) {
   KeyDecoder d;
   d.Feed(0x1b);
   EXPECT_TRUE(d.Pending());
   EXPECT_FALSE(d.HasKey());
-  d.Expire();
-  ASSERT_TRUE(d.HasKey());
-  EXPECT_EQ(d.PopKey(), 27);
+  d.Expire();  // the pause: nothing more came in the burst
   EXPECT_FALSE(d.Pending());
+  d.Feed('x');
+  EXPECT_EQ(Drain(d), (Keys{27, 'x'}));
 
+  d.Feed(0x1b);
+  d.Feed('x');  // in the same burst
+  EXPECT_FALSE(d.Pending());
+  EXPECT_EQ(Drain(d), Ext(45));
+}
+
+TEST(KeyDecoder, EscAloneAndPartialSequences) {
+  EXPECT_EQ(Decode("\x1b"), (Keys{27}));
   EXPECT_EQ(Decode("\x1b\x1b"), (Keys{27, 27}));
-  EXPECT_EQ(Decode("\x1bx"), (Keys{27, 'x'}));
-  EXPECT_EQ(Decode("\x1b["), Keys{});        // a partial sequence is dropped after the pause
-  EXPECT_EQ(Decode("\x1b[1;"), Keys{});
+  EXPECT_EQ(Decode("\x1b[1;"), Keys{});  // a partial sequence is dropped after the pause
+  EXPECT_EQ(Decode("\x1b[[") , Keys{});
+  EXPECT_EQ(Decode("\x1b[1\r"), (Keys{13}));  // broken off by a key, which counts
+}
+
+// A complete sequence that names no key is one keystroke of its own: the
+// unknown key, 0 then 0.
+TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"unassigned ~ key", "\x1b[99~"},
+      {"unassigned SS3 key", "\x1bOz"},
+      {"a cursor report is not F3", "\x1b[12;5R"},
+      {"a device report", "\x1b[?1;2c"},
+      {"SGR mouse report", "\x1b[<0;10;5M"},
+      {"urxvt mouse report", "\x1b[32;10;5M"},
+      {"X10 mouse report, three raw bytes", "\x1b[M !!"},
+      {"focus in", "\x1b[I"},
+      {"modifier out of range", "\x1b[1;17A"},
+      {"xterm modifyOtherKeys", "\x1b[27;5;9~"},
+      {"Linux console, no such F key", "\x1b[[Z"},
+      {"parameters too long to read", "\x1b[" + std::string(40, '1') + "A"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Decode(c.bytes + "q"), (Keys{0, 0, 'q'})) << c.what;
+  }
+  EXPECT_EQ(Decode("\x1b[201~q"), (Keys{'q'}));  // a stray paste end mark is nothing
+}
+
+TEST(KeyDecoder, PlainKeys) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys keys;
+  } cases[] = {
+      {"printable", "aZ5 ~", {'a', 'Z', '5', ' ', '~'}},
+      {"Backspace either way", "\x7f\x08", {8, 8}},
+      {"Enter", "\r", {13}},
+      {"CR LF is one Return", "\r\n", {13}},
+      {"two Returns in newline mode", "\r\n\r\n", {13, 13}},
+      {"CR CR", "\r\r", {13, 13}},
+      {"a lone LF is Enter", "\n", {13}},
+      {"LF LF", "\n\n", {13, 13}},
+      {"LF after something else", "a\n", {'a', 13}},
+      {"NUL would fake an extended key", std::string("a\0b", 3), {'a', 'b'}},
+      {"control keys pass; entries decide", "\x03\t", {3, 9}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+
+  // CR, the pause, then LF: Enter, then Ctrl+J.
+  KeyDecoder d;
+  d.Feed('\r');
+  d.Expire();
+  d.Feed('\n');
+  EXPECT_EQ(Drain(d), (Keys{13, 13}));
+}
+
+TEST(KeyDecoder, Utf8BecomesCodePage437) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys keys;
+  } cases[] = {
+      {"in the code page", "é ß ñ", {130, ' ', 225, ' ', 164}},
+      {"not in the code page: the stand-in", "a€b日", {'a', 254, 'b', 254}},
+      {"glyphs of control codes are text", "☺♪◘←○", {1 | kLit, 13 | kLit, 8 | kLit, 27 | kLit, 9 | kLit}},
+      {"§ ¶ •", "§¶•", {21 | kLit, 20 | kLit, 7 | kLit}},
+      {"broken character, then what broke it", "\xC3x", {254, 'x'}},
+      {"broken by Esc", "\xC3\x1b[A", {254, 0, 72}},
+      {"stray byte", "\x80", {254}},
+      {"cut short by the pause", "\xE2\x82", {254}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, ACharacterMayArriveInPieces) {
+  KeyDecoder d;
+  d.Feed(0xC3);
+  EXPECT_TRUE(d.Pending());
+  EXPECT_FALSE(d.HasKey());
+  d.Feed(0xA9);
+  EXPECT_EQ(Drain(d), (Keys{130}));
+}
+
+TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
+  struct Case {
+    const char* what;
+    std::string pasted;
+    Keys keys;
+  } cases[] = {
+      {"a word", "Smith", {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste}},
+      {"three lines", "ab\rcd\r\nef\n", {'a' | kPaste, 'b' | kPaste}},
+      {"LF lines", "ab\ncd", {'a' | kPaste, 'b' | kPaste}},
+      {"a Tab is a character", "a\tb", {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
+      {"Backspace is a character", "a\x7f", {'a' | kPaste, 127 | kPaste}},
+      {"UTF-8", "Øé", {254 | kPaste, 130 | kPaste}},
+      {"an Esc in the text is dropped", "a\x1bxb", {'a' | kPaste, 'x' | kPaste, 'b' | kPaste}},
+      {"nearly the end mark", "a\x1b[20x", {'a' | kPaste, 'x' | kPaste}},
+      {"a line break first", "\rSmith", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Decode("\x1b[200~" + c.pasted + "\x1b[201~"), c.keys) << c.what;
+  }
+  // After the end mark, keys are typed again.
+  EXPECT_EQ(Decode("\x1b[200~a\x1b[201~\rb"), (Keys{'a' | kPaste, 13, 'b'}));
+}
+
+TEST(KeyDecoder, APasteWaitsForItsEndMarkAcrossPauses) {
+  KeyDecoder d;
+  for (char c : std::string("\x1b[200~ab\rc")) d.Feed(static_cast<unsigned char>(c));
+  EXPECT_FALSE(d.Pending());  // nothing for a pause to settle: the terminal keeps sending
+  for (char c : std::string("d\ne\x1b[201~x")) d.Feed(static_cast<unsigned char>(c));
+  EXPECT_EQ(Drain(d), (Keys{'a' | kPaste, 'b' | kPaste, 'x'}));
 }
 
 }  // namespace

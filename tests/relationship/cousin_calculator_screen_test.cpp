@@ -86,8 +86,8 @@ TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
     for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
     EXPECT_EQ(text, "That is an invalid number. Try again.");
   }
-  // Each asking blanked the earlier entry; the last one stops at the frame.
-  EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: 3 generation║");
+  // Each asking blanked the earlier entry; the last one scrolls within its field.
+  EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: ◄enerations ║");
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandchild/grandparent's",
                                                        "first cousin is your",
                                                        "first cousin, three times removed"}));

@@ -119,6 +119,17 @@ TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
   EXPECT_EQ(h.console.keysLeft(), 0u);
 }
 
+// Alt, Shift+Tab and other sequences close the page whole: nothing of them
+// reaches the main menu, whose bar stays on Quit.
+TEST(Help, ModifiedKeysCloseThePageWhole) {
+  for (const char* key : {"<Alt-P>", "<Alt-Enter>", "<Shift-Tab>", "<Centre>", "<Unknown>", "<Shift-F3>"}) {
+    Harness h(std::string("<Enter>") + key);
+    EXPECT_FALSE(h.RunProgram()) << key;
+    EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
+    EXPECT_EQ(h.Attr(10, 3), 0x70) << key;
+  }
+}
+
 TEST(Help, EnterAtOnceAfterHelpQuits) {
   Harness h("<Enter>x<Enter>");
   EXPECT_TRUE(h.RunProgram());

@@ -191,10 +191,30 @@ TEST(SoundexCoder, EntryStaysInsideThePanel) {
   Harness h("1234567890123456789012345678901234<Enter>Abcdefghijklmnopqrstuvwxyz<Enter>");
   ASSERT_TRUE(h.Run(RunCoder));
   EXPECT_EQ(h.Beeps(), 1);
-  EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxy    ║");
+  EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxyz   ║");
   EXPECT_EQ(h.Attr(13, 61), kRed);
   EXPECT_EQ(h.Text(13, 62, 2), "██");
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
+}
+
+// The whole entry is coded however long, and a character the code page
+// lacks is kept as a non-letter.
+TEST(SoundexCoder, LongAndForeignNames) {
+  struct Case {
+    std::string typed, sentence;
+  } cases[] = {
+      {"1234567890123456789012345Smith", "Soundex code for Smith is S530"},
+      {std::string(35, '-') + "Smith", "Soundex code for Smith is S530"},  // 40 characters
+      {"Øst", "Soundex code for St is S300"},
+      {"Łukasz", "Soundex code for Ukasz is U220"},
+      {"Dvořák", "Soundex code for Dvo■ák is D120"},
+  };
+  for (const auto& c : cases) {
+    Harness h(c.typed + "<Enter>");
+    ASSERT_TRUE(h.Run(RunCoder)) << c.typed;
+    EXPECT_EQ(Trim(ResultInside(h)), c.sentence);
+    EXPECT_EQ(h.Beeps(), 0);
+  }
 }
 
 // A comma ends a text entry; the quoted form keeps one in the name.

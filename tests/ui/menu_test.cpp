@@ -55,6 +55,24 @@ TEST_F(MenuTest, KeysMoveTheBar) {
   for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
 }
 
+// Only what the classic keyboard could send counts: pasted text and
+// characters that merely share a control key's code move and choose
+// nothing.
+TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
+  struct Case {
+    const char* keys;
+    int in, out;
+  } cases[] = {
+      {"<Paste>HPM2+</Paste><Enter>", 4, 4},
+      {"<Paste>x</Paste><Esc>", 4, 0},  // the Esc that follows still counts
+      {"♪<Enter>", 4, 4},               // the glyph of 13 is no Enter
+      {"←<Enter>", 4, 4},               // nor that of 27 an Esc
+      {"<Unknown><Shift-Tab><Centre><Ctrl-Up><Enter>", 4, 4},
+      {"<Shift-Down><Enter>", 4, 5},    // Shift with an arrow is the arrow
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
+}
+
 TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
   h.p.menu.menuDefault = 0;
   EXPECT_EQ(Choose("<Enter>"), 1);

@@ -85,6 +85,26 @@ TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
 }
 
+// Any key ends the wait, whole and alone, and pasted text is no key.
+TEST(PauseForKey, AnyKeystrokeButPastedText) {
+  struct Case {
+    const char* keys;
+    std::size_t left;  // keys left after the wait
+  } cases[] = {
+      {"<Alt-P>z", 1},  {"<Shift-Tab>z", 1}, {"<Centre>z", 1}, {"<Ctrl-F5>z", 1},
+      {"<Unknown>z", 1}, {"<Alt-Enter>z", 1}, {"♪z", 1},
+      {"<Paste>Smith<Enter>Jones</Paste><Esc>z", 1},
+  };
+  for (const auto& c : cases) {
+    Harness h(c.keys);
+    OpenWindow(h.p, 2, 9, 21, 61, FNattr(14, 0), 1, 2, 0);
+    EXPECT_TRUE(h.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); })) << c.keys;
+    EXPECT_EQ(h.console.keysLeft(), c.left) << c.keys;
+  }
+  Harness pasteOnly("<Paste>Smith</Paste>");
+  EXPECT_FALSE(pasteOnly.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); }));
+}
+
 TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
   BlueWithText(h.p);

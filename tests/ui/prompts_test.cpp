@@ -24,7 +24,7 @@ std::string Repeat(const std::string& s, int n) {
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p); })) << keys;
+  EXPECT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); })) << keys;
   return entry;
 }
 
@@ -36,27 +36,48 @@ TEST(LineEditor, EditingKeys) {
       {"Smith<Enter>", "Smith"},
       {"Smiht<Bksp><Bksp>th<Enter>", "Smith"},
       {"Smiht<Left><Left>th<Enter>", "Smith"},
+      {"Smiht<Shift-Left><Left>th<Enter>", "Smith"},
       {"<Bksp><Bksp>ab<Enter>", "ab"},       // Backspace on an empty entry does nothing
       {"wrong<Esc>right<Enter>", "right"},
       {"a<Up>b<Enter>", std::string("a\0b", 3)},  // other extended keys are stored as 0
       {"a<F1><Del><Enter>", std::string("a\0\0", 3)},
-      {"a<Tab>b\x03<Enter>", "ab"},          // control characters are dropped
+      {"Smith<Alt-x><Enter>", std::string("Smith\0", 6)},  // Alt is no Esc
+      {"1<Unknown>2<Enter>", "12"},          // a sequence that names no key is passed over
+      {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
+      {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
+      {"1Ø2<Enter>", "1\xFE" "2"},          // not in the code page: the stand-in
+      {"日本<Enter>", "\xFE\xFE"},
+      {"§¶•♪◘←<Enter>", "\x15\x14\x07\x0D\x08\x1B"},  // glyphs of control codes are text, not keys
+      {"Sm<Paste>ith</Paste><Enter>", "Smith"},
+      {"<Paste>Smith<Enter>Jones<Enter>Brown</Paste><Enter>", "Smith"},  // the first line only
+      {"<Paste>a\tb</Paste><Enter>", "a\tb"},
       {"<Enter>", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Typed(c.keys), c.entry) << c.keys;
 }
 
-TEST(LineEditor, StopsAt255Characters) {
-  const std::string keys = std::string(256, 'x') + "<Bksp>y<Enter>";
-  EXPECT_EQ(Typed(keys), std::string(254, 'x') + "y");
+TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
+  Harness h(std::string(255, 'x') + "y<F1><Bksp>z<Enter>");
+  std::string entry;
+  ASSERT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); }));
+  EXPECT_EQ(entry, std::string(254, 'x') + "z");
+  EXPECT_EQ(h.Beeps(), 2);  // y and F1
+}
+
+TEST(LineEditor, ALongPasteBeepsOnceWhereItStops) {
+  Harness h(std::string(250, 'x') + "<Paste>" + std::string(20, 'p') + "</Paste>q<Enter>");
+  std::string entry;
+  ASSERT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); }));
+  EXPECT_EQ(entry, std::string(250, 'x') + std::string(5, 'p'));
+  EXPECT_EQ(h.Beeps(), 2);  // the paste once, then q
 }
 
 TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
   h.p.screen.SetColours(15, 4);
   h.p.screen.Locate(13, 20);
-  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p); }));
+  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
   EXPECT_EQ(h.p.screen.cursorRow(), 14);
@@ -64,18 +85,53 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   EXPECT_FALSE(h.p.screen.image.cursorVisible);
 }
 
-TEST(LineEditor, LongEntryWrapsAndBackspaceFollowsIt) {
-  Harness h(std::string(12, 'y') + "<Bksp><Bksp><Bksp><Enter>");
-  h.p.screen.Locate(3, 75);
-  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p); }));
-  EXPECT_EQ(h.Text(3, 75, 6), "yyyyyy");
-  EXPECT_EQ(h.Text(4, 1, 5), "yyy  ");
+TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
+  Harness h("<Tab>\x01Ø§<Alt-x>");
+  h.p.screen.Locate(13, 20);
+  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
+  EXPECT_EQ(h.Text(13, 20, 6), "○☺■§  ");
+}
+
+// A field of ten cells, columns 51 to 60, with a mark in column 61 that
+// nothing may overwrite.
+struct TenCellField {
+  Harness h;
+  explicit TenCellField(std::string_view keys) : h(keys) {
+    h.p.screen.Locate(13, 61);
+    h.p.screen.Print("|");
+    h.p.screen.Locate(13, 51);
+  }
+  bool Type() {
+    return h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); });
+  }
+};
+
+TEST(LineEditor, ALongEntryScrollsWithinItsField) {
+  TenCellField f("abcdefghijklmn");
+  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.h.Text(13, 51, 11), "◄ghijklmn |");  // the marker, the latest eight, the cursor
+  EXPECT_EQ(f.h.console.lastShown().cursorCol, 60);
+  EXPECT_EQ(f.h.Text(13, 50, 1), " ");
+}
+
+TEST(LineEditor, BackspaceScrollsBack) {
+  TenCellField f("abcdefghijkl<Bksp><Bksp><Bksp>");
+  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.h.Text(13, 51, 11), "abcdefghi |");  // nine fit with the cursor: no marker
+  EXPECT_EQ(f.h.console.lastShown().cursorCol, 60);
+}
+
+TEST(LineEditor, EscClearsAScrolledField) {
+  TenCellField f("abcdefghijklmnop<Esc>x");
+  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.h.Text(13, 51, 11), "x         |");
+  EXPECT_EQ(f.h.console.lastShown().cursorCol, 52);
 }
 
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
   h.p.screen.Locate(13, 32);
-  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p); }));
+  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
@@ -158,13 +214,27 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
 namespace stirps::testing {
 namespace {
 
-TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
-  Harness h(std::string(40, 'w') + "<Enter>");
-  h.p.screen.SetColours(15, 4);
+TEST(InputPanel, ALongEntryIsKeptWholeAndNeverLeavesThePanel) {
+  const std::string typed = "1234567890abcdefghijklmnopqrstuvwxyzABCDE";  // 41 characters
+  Harness h(typed + "<Enter>");
+  h.p.screen.SetColours(15, 1);
+  h.p.screen.Clear();
+  h.p.work.panelTop = 12;
+  h.p.work.panelLines = 1;
+  DrawInputPanel(h.p);
+  const ScreenImage before = h.p.screen.image;
   std::string entry;
   ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
-  EXPECT_EQ(entry, std::string(29, 'w'));  // columns 32 to 60
-  EXPECT_EQ(h.Text(13, 60, 2), "w ");      // the frame's column is not written
+  EXPECT_EQ(entry, typed);
+  EXPECT_EQ(h.Text(13, 20, 42), "Enter name: ◄" + typed.substr(typed.size() - 27) + " ║");
+  // Nothing outside columns 19 to 60 of the row has changed.
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      if (row == 13 && col >= 19 && col <= 60) continue;
+      EXPECT_EQ(h.p.screen.image.At(row, col).ch, before.At(row, col).ch) << row << "," << col;
+      EXPECT_EQ(h.p.screen.image.At(row, col).attr, before.At(row, col).attr) << row << "," << col;
+    }
+  }
 }
 
 }  // namespace
