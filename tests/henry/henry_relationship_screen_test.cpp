@@ -100,6 +100,16 @@ TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
 }
 
+// Nothing typed vanishes: a Tab, a control key, a character outside the
+// code page and an extended key each stay between the digits and make the
+// number invalid.
+TEST(HenryRelationship, EveryKeyTypedBetweenTheDigitsCounts) {
+  Harness h("1<Tab>2<Enter>1Ø2<Enter>1§2<Enter>1\x01" "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
+  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(h.Beeps(), 6);
+  EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
+}
+
 // The message box, read from the screen shown while it waits.
 std::string MessageRow(const Harness& h) {
   for (const auto& e : h.console.events()) {

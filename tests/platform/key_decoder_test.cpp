@@ -30,6 +30,17 @@ Keys Decode(const std::string& bytes) {
 
 Keys Ext(int scan) { return {0, scan}; }
 
+struct Case {
+  const char* what;
+  std::string bytes;
+  Keys keys;
+};
+
+template <std::size_t N>
+void ExpectDecoded(const Case (&cases)[N]) {
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+}
+
 std::string Csi(const std::string& params, char final) { return "\x1b[" + params + final; }
 
 // The classic codes of one key: alone and with Shift, Ctrl and Alt.
@@ -107,11 +118,7 @@ TEST(KeyDecoder, TildeFormsWithEveryModifier) {
 }
 
 TEST(KeyDecoder, SequencesOfOneTerminalOrKey) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    Keys keys;
-  } cases[] = {
+  const Case cases[] = {
       {"Shift+Tab", "\x1b[Z", Ext(15)},
       {"keypad 5, Linux console", "\x1b[G", Ext(76)},
       {"Linux console F1", "\x1b[[A", Ext(59)},
@@ -152,7 +159,7 @@ TEST(KeyDecoder, SequencesOfOneTerminalOrKey) {
       {"keypad 9", "\x1bOy", {'9'}},
       {"two keys in one burst", "\x1b[A\x1b[B", {0, 72, 0, 80}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+  ExpectDecoded(cases);
 }
 
 // Esc followed in the same burst by a character is Alt with that key.
@@ -170,11 +177,7 @@ TEST(KeyDecoder, AltWithACharacter) {
   }
   EXPECT_EQ(Decode("\x1b\\"), Ext(43));
   EXPECT_EQ(Decode("\x1b|"), Ext(43));
-  struct Case {
-    const char* what;
-    std::string bytes;
-    Keys keys;
-  } cases[] = {
+  const Case cases[] = {
       {"Alt+Enter", "\x1b\r", Ext(28)},
       {"Alt+Enter, newline mode", "\x1b\r\n", Ext(28)},
       {"Alt+Ctrl+J", "\x1b\n", Ext(28)},
@@ -188,7 +191,7 @@ TEST(KeyDecoder, AltWithACharacter) {
       {"Alt+é: no classic key, consumed whole", "\x1b\xC3\xA9x", {0, 0, 'x'}},
       {"Esc, then Alt+x", "\x1b\x1bx", {27, 0, 45}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+  ExpectDecoded(cases);
 }
 
 TEST(KeyDecoder, EscThenAPauseThenAKeyIsEscThenTheKey) {
@@ -242,11 +245,7 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
 }
 
 TEST(KeyDecoder, PlainKeys) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    Keys keys;
-  } cases[] = {
+  const Case cases[] = {
       {"printable", "aZ5 ~", {'a', 'Z', '5', ' ', '~'}},
       {"Backspace either way", "\x7f\x08", {8, 8}},
       {"Enter", "\r", {13}},
@@ -259,7 +258,7 @@ TEST(KeyDecoder, PlainKeys) {
       {"NUL would fake an extended key", std::string("a\0b", 3), {'a', 'b'}},
       {"control keys pass; entries decide", "\x03\t", {3, 9}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+  ExpectDecoded(cases);
 
   // CR, the pause, then LF: Enter, then Ctrl+J.
   KeyDecoder d;
@@ -270,11 +269,7 @@ TEST(KeyDecoder, PlainKeys) {
 }
 
 TEST(KeyDecoder, Utf8BecomesCodePage437) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    Keys keys;
-  } cases[] = {
+  const Case cases[] = {
       {"in the code page", "é ß ñ", {130, ' ', 225, ' ', 164}},
       {"not in the code page: the stand-in", "a€b日", {'a', 254, 'b', 254}},
       {"glyphs of control codes are text", "☺♪◘←○", {1 | kLit, 13 | kLit, 8 | kLit, 27 | kLit, 9 | kLit}},
@@ -284,7 +279,7 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
       {"stray byte", "\x80", {254}},
       {"cut short by the pause", "\xE2\x82", {254}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+  ExpectDecoded(cases);
 }
 
 TEST(KeyDecoder, ACharacterMayArriveInPieces) {
@@ -296,27 +291,22 @@ TEST(KeyDecoder, ACharacterMayArriveInPieces) {
   EXPECT_EQ(Drain(d), (Keys{130}));
 }
 
+std::string Pasting(const std::string& text) { return "\x1b[200~" + text + "\x1b[201~"; }
+
 TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
-  struct Case {
-    const char* what;
-    std::string pasted;
-    Keys keys;
-  } cases[] = {
-      {"a word", "Smith", {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste}},
-      {"three lines", "ab\rcd\r\nef\n", {'a' | kPaste, 'b' | kPaste}},
-      {"LF lines", "ab\ncd", {'a' | kPaste, 'b' | kPaste}},
-      {"a Tab is a character", "a\tb", {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
-      {"Backspace is a character", "a\x7f", {'a' | kPaste, 127 | kPaste}},
-      {"UTF-8", "Øé", {254 | kPaste, 130 | kPaste}},
-      {"an Esc in the text is dropped", "a\x1bxb", {'a' | kPaste, 'x' | kPaste, 'b' | kPaste}},
-      {"nearly the end mark", "a\x1b[20x", {'a' | kPaste, 'x' | kPaste}},
-      {"a line break first", "\rSmith", {}},
+  const Case cases[] = {
+      {"a word", Pasting("Smith"), {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste}},
+      {"three lines", Pasting("ab\rcd\r\nef\n"), {'a' | kPaste, 'b' | kPaste}},
+      {"LF lines", Pasting("ab\ncd"), {'a' | kPaste, 'b' | kPaste}},
+      {"a Tab is a character", Pasting("a\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
+      {"Backspace is a character", Pasting("a\x7f"), {'a' | kPaste, 127 | kPaste}},
+      {"UTF-8", Pasting("Øé"), {254 | kPaste, 130 | kPaste}},
+      {"an Esc in the text is dropped", Pasting("a\x1bxb"), {'a' | kPaste, 'x' | kPaste, 'b' | kPaste}},
+      {"nearly the end mark", Pasting("a\x1b[20x"), {'a' | kPaste, 'x' | kPaste}},
+      {"a line break first", Pasting("\rSmith"), {}},
+      {"after the end mark, keys are typed again", Pasting("a") + "\rb", {'a' | kPaste, 13, 'b'}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Decode("\x1b[200~" + c.pasted + "\x1b[201~"), c.keys) << c.what;
-  }
-  // After the end mark, keys are typed again.
-  EXPECT_EQ(Decode("\x1b[200~a\x1b[201~\rb"), (Keys{'a' | kPaste, 13, 'b'}));
+  ExpectDecoded(cases);
 }
 
 TEST(KeyDecoder, APasteWaitsForItsEndMarkAcrossPauses) {

@@ -1,0 +1,91 @@
+"""End-to-end tests of the keyboard: what the real binary in tmux makes of
+Alt and modified keys, characters outside the code page, CR LF and pastes."""
+import time
+import unittest
+
+from tmux_driver import Tmux, binary
+
+LIGHT_GREY_BACKGROUND = 47  # the menu bar, black on light grey
+PASTE_START, PASTE_END = b"\x1b[200~", b"\x1b[201~"
+
+
+class InputTest(unittest.TestCase):
+    def setUp(self):
+        self.tmux = Tmux()
+        self.tmux.type_text(binary())
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
+
+    def tearDown(self):
+        self.tmux.close()
+
+    def send_bytes(self, data):
+        """Sends raw bytes as the terminal would, escape sequences and all."""
+        self.tmux._run("send-keys", "-t", "t", "-H", *(f"{b:02x}" for b in data))
+
+    def bar_on(self, row):
+        """True when the bar stands on the given screen row (1-based)."""
+        looks = self.tmux.looks()
+        return len(looks[row - 1]) > 2 and looks[row - 1][2][2] == LIGHT_GREY_BACKGROUND
+
+    def wait_bar_on(self, row, what):
+        self.tmux.wait_for(lambda s: self.bar_on(row), what)
+
+    def open_item(self, ups, sub_title, downs, page_text):
+        """From the main menu with the bar on Help: a sub-menu, then one of its items."""
+        self.tmux.type(*["Up"] * ups, "Enter")
+        self.tmux.wait_for(lambda s: sub_title in s, sub_title)
+        self.tmux.type(*["Down"] * downs, "Enter")
+        return self.tmux.wait_for(lambda s: page_text in s, page_text)
+
+    def stays(self, predicate, seconds=0.5):
+        """True when predicate holds of the screen for the whole time."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if not predicate(self.tmux.screen()):
+                return False
+            time.sleep(0.05)
+        return True
+
+    def test_alt_p_closes_the_relationship_chart_whole(self):
+        self.open_item(3, "Relationship Menu", 2, "Relationship Chart")
+        self.tmux.wait_for(lambda s: "Press ENTER to Continue" in s, "the chart")
+        self.tmux.type("M-P")  # Esc then P in one burst
+        self.tmux.wait_for(lambda s: "Press ENTER to Continue" not in s, "the chart closed")
+        self.wait_bar_on(6, 'the bar on "Main Menu"')
+        self.assertTrue(self.stays(lambda s: "Relationship Menu" in s and self.bar_on(6)))
+
+    def test_shift_tab_closes_the_help_page(self):
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
+        self.tmux.type("BTab")  # ESC [ Z
+        self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION" not in s and "Move Cursor" in s, "main menu")
+        self.wait_bar_on(10, 'the bar on "Quit"')
+
+    def test_a_character_outside_the_code_page_is_kept(self):
+        self.open_item(2, "Henry Menu", 0, "Enter number of descendant:")
+        self.tmux.type_text("1Ø2")
+        self.tmux.wait_for(lambda s: "Enter number of descendant: 1■2" in s, "the stand-in echoed")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "That is an invalid number. Try again." in s, "the invalid-number box")
+
+    def test_cr_lf_is_one_return(self):
+        self.tmux.type(*["Up"] * 5)
+        self.wait_bar_on(4, 'the bar on "Soundex Menu"')
+        self.send_bytes(b"\r\n")
+        self.tmux.wait_for(lambda s: "Soundex Code from Name" in s, "the Soundex menu")
+        self.assertTrue(self.stays(lambda s: "Enter name:" not in s and self.bar_on(3)),
+                        "the Soundex coder ran as well")
+
+    def test_three_pasted_lines_leave_the_first_in_the_entry(self):
+        self.open_item(5, "Soundex Menu", 0, "Enter name:")
+        self.send_bytes(PASTE_START + b"Smith\rJones\rBrown\r" + PASTE_END)
+        self.tmux.wait_for(lambda s: "Enter name: Smith" in s, "the first line in the entry")
+        self.assertTrue(self.stays(lambda s: "Enter name: Smith " in s and "Soundex code for" not in s
+                                   and "Jones" not in s and "Brown" not in s))
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer")
+
+
+if __name__ == "__main__":
+    unittest.main()
