@@ -191,26 +191,50 @@ class TerminalSize(TmuxCase):
 
 
 class SmallTerminal(TmuxCase):
-    width, height = 79, 24
+    width, height = 80, 24  # xterm's size when it opens
 
-    def test_notice_then_the_program_goes_on_with_the_keys_typed_meanwhile(self):
-        self.start(lambda s: "This one is 79 × 24." in s, "the size notice")
+    def start_at_notice(self):
+        self.start(lambda s: "This one is 80 × 24." in s, "the size notice")
+
+    def test_notice_discards_keys_and_the_program_goes_on_when_large_enough(self):
+        self.start_at_notice()
         rows = self.tmux.rows()
-        # Three lines in the middle rows, each centred.
-        for row, text in ((10, "STIRPS needs a terminal of 80 × 25."), (11, "This one is 79 × 24."),
-                          (12, "Make it larger to go on.")):
+        # Four lines in the middle rows, each centred.
+        for row, text in ((10, "STIRPS needs a terminal of 80 × 25."), (11, "This one is 80 × 24."),
+                          (12, "Make it larger to go on,"), (13, "or press q to quit.")):
             self.assertEqual(rows[row].strip(), text)
             left = len(rows[row]) - len(rows[row].lstrip())
             self.assertIn(self.width - len(text) - 2 * left, (0, 1), rows[row])
-        self.tmux.type("Down")  # typed while the notice shows: kept for the main menu
+        # Typed at the notice: Help, back, and Quit, were they kept.
+        self.tmux.type("Enter", "Enter", "Down", "Enter")
         time.sleep(1.5)  # the welcome second passes unseen
-        self.assertIn("This one is 79 × 24.", self.tmux.screen())
+        self.assertIn("This one is 80 × 24.", self.tmux.screen())
         self.tmux.resize(80, 25)
         screen = self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
         self.assertNotIn("needs a terminal", screen)
-        self.wait_until(lambda: self.bar_row() == 10, "the bar on Quit")
-        self.tmux.type("Enter")
+        self.wait_until(lambda: self.bar_row() == 9, "the bar on Help")
+        time.sleep(0.5)
+        self.assertIn("Move Cursor", self.tmux.screen(), "a key typed at the notice acted")
+        self.assertEqual(self.tmux.pids(), [self.pid])
+        self.tmux.type("Down", "Enter")
         self.wait_ended(0)
+
+    def test_q_esc_or_ctrl_c_at_the_notice_end_the_program(self):
+        # Status 0 when nothing of the program was seen; once its screen
+        # has been shown, the ending of a hang-up.
+        for key, shown_first, status in (("q", False, 0), ("Escape", False, 0), ("C-c", False, 0),
+                                         ("q", True, 1)):
+            with self.subTest(key=key, screen_shown_first=shown_first):
+                self.tmux.close()
+                self.tmux = Tmux(80, 25 if shown_first else 24)
+                if shown_first:
+                    self.start()
+                    self.tmux.resize(80, 24)
+                    self.tmux.wait_for(lambda s: "This one is 80 × 24." in s, "the size notice")
+                else:
+                    self.start_at_notice()
+                self.tmux.type(key)
+                self.wait_ended(status)
 
 
 class PtyProgram:
