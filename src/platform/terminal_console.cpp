@@ -26,7 +26,9 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kEscPause = 0.050;        // with nothing more to read, a lone Esc is the Esc key after this
 constexpr double kAnimationPause = 0.008;  // a whole opening takes about a tenth of a second
 constexpr double kResizeSettle = 0.100;    // window changes closer together than this are one burst
-constexpr std::size_t kReadBytes = 4096;
+// One read never brings more keys than the type-ahead holds, so keys read
+// when it is empty are never refused; only typing during a timed wait is.
+constexpr std::size_t kReadBytes = TypeAhead::kKeys;
 constexpr int kCtrlC = 3;
 constexpr int kNoticeLines = 4;
 

@@ -238,13 +238,18 @@ class SmallTerminal(TmuxCase):
 
 
 class PtyProgram:
-    """The binary on a pseudo-terminal of 80 x 25 of its own, its output
-    read as it comes, so that it never blocks writing."""
+    """The binary on a pseudo-terminal of its own (80 x 25 unless told),
+    its output read as it comes, so that it never blocks writing; or, with
+    read=False, never read at all, as a terminal that has stopped reading;
+    or read with a pause between reads, as a slow link."""
 
-    def __init__(self, controlling=False, env=None):
+    def __init__(self, controlling=False, env=None, size=(80, 25), read=True, read_pause=0.0,
+                 nonblocking=False):
         self.master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", size[1], size[0], 0, 0))
         self.found = termios.tcgetattr(slave)
+        if nonblocking:  # as an earlier program may have left it
+            fcntl.fcntl(slave, fcntl.F_SETFL, fcntl.fcntl(slave, fcntl.F_GETFL) | os.O_NONBLOCK)
         self.stderr = tempfile.TemporaryFile()
         # Without a controlling terminal the hang-up sends no SIGHUP: the
         # program learns of it from its input alone.
@@ -252,9 +257,12 @@ class PtyProgram:
         self.proc = subprocess.Popen([binary()], stdin=slave, stdout=slave, stderr=self.stderr,
                                      start_new_session=True, preexec_fn=preexec,
                                      env={**os.environ, **(env or {})})
-        os.close(slave)
+        # The terminal's file as the program was given it: its flags are
+        # shared, so they can be checked afterwards.
+        self.slave = slave
         self.output = bytearray()
-        self.reading = True
+        self.reading = read
+        self.read_pause = read_pause
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
@@ -270,6 +278,7 @@ class PtyProgram:
             if not data:
                 return
             self.output.extend(data)
+            time.sleep(self.read_pause)
 
     def wait_for_output(self, text, timeout=10.0):
         deadline = time.time() + timeout
@@ -279,36 +288,220 @@ class PtyProgram:
             time.sleep(0.05)
         raise AssertionError(f"timed out waiting for {text!r}")
 
+    def type(self, data):
+        os.write(self.master, data)
+
+    def modes(self):
+        return termios.tcgetattr(self.master)
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def peak_memory_kb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise AssertionError("no VmHWM")
+
     def hang_up(self):
         # The reader must not be inside read(): the master would stay open.
         self.reading = False
         self.reader.join()
+        os.close(self.slave)
         os.close(self.master)
+        self.slave = self.master = None
 
     def kill(self):
+        self.reading = False
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        self.reader.join()
+        for fd in (self.slave, self.master):
+            if fd is not None:
+                os.close(fd)
         self.stderr.close()
 
 
-class HangUp(unittest.TestCase):
-    def setUp(self):
-        self.shim = os.environ.get("STIRPS_TERMIOS_LOG_LIB")
-        if not self.shim:
-            self.skipTest("STIRPS_TERMIOS_LOG_LIB not set")
+def recorded_env(test):
+    """The environment that preloads the tcsetattr recorder, and the log it writes."""
+    shim = os.environ.get("STIRPS_TERMIOS_LOG_LIB")
+    if not shim:
+        test.skipTest("STIRPS_TERMIOS_LOG_LIB not set")
+    log = os.path.join(tempfile.mkdtemp(), "tcsetattr")
+    return {"LD_PRELOAD": shim, "STIRPS_TERMIOS_LOG": log,
+            # ASan wants to be loaded first; the recorder is harmless.
+            "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"}, log
 
+
+def modes_as_text(modes):
+    """What the recorder writes for these modes: the flags, VMIN and VTIME in hex."""
+    return [format(v, "x") for v in modes[:4]] + [
+        format(ord(modes[6][termios.VMIN]), "x"), format(ord(modes[6][termios.VTIME]), "x")]
+
+
+class RecordedCase(unittest.TestCase):
+    def recorded_calls(self, log):
+        with open(log) as f:
+            return [line.split() for line in f]
+
+    def assert_put_back(self, run, log):
+        """The last modes asked for are those found, after raw ones."""
+        calls = self.recorded_calls(log)
+        self.assertGreaterEqual(len(calls), 2, calls)
+        self.assertNotEqual(calls[0][:6], modes_as_text(run.found), "raw mode was never set")
+        self.assertEqual(calls[-1][:6], modes_as_text(run.found), "the last modes asked for are not those found")
+
+    def wait_exit(self, run, within):
+        started = time.time()
+        try:
+            status = run.proc.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            self.fail(f"still running {within} s later")
+        return status, time.time() - started
+
+
+class StalledTerminal(RecordedCase):
+    """A terminal that stops reading (a stalled link, a full pty buffer)."""
+
+    def test_sigterm_ends_the_program_though_its_writes_cannot_go(self):
+        for nonblocking in (False, True):
+            with self.subTest(left_nonblocking=nonblocking):
+                env, log = recorded_env(self)
+                run = PtyProgram(env=env, read=False, nonblocking=nonblocking)
+                try:
+                    # Help and back, over and over: far more than the pty holds.
+                    time.sleep(1.5)
+                    run.type(b"\rx" * 20)
+                    time.sleep(1.0)
+                    self.assertTrue(is_raw(run.modes()))
+                    self.assertIsNone(run.proc.poll())
+                    cpu = run.cpu_seconds()
+                    time.sleep(1.0)
+                    self.assertLess(run.cpu_seconds() - cpu, 0.1, "CPU spent while blocked")
+                    run.proc.send_signal(signal.SIGTERM)
+                    status, _ = self.wait_exit(run, within=1.0)
+                    self.assertEqual(status, -signal.SIGTERM)
+                    self.assertEqual(run.modes()[:4], run.found[:4], "modes not as found")
+                    self.assertEqual(bool(fcntl.fcntl(run.slave, fcntl.F_GETFL) & os.O_NONBLOCK), nonblocking,
+                                     "the file's flags not as found")
+                    self.assert_put_back(run, log)
+                finally:
+                    run.kill()
+
+
+class TypeAheadFlood(RecordedCase):
+    """8 MB typed where keys are not read: memory stays bounded and a
+    signal still acts at once."""
+
+    def flood(self, run, seconds):
+        stop = threading.Event()
+
+        def typist():
+            chunk, sent = b"x" * 65536, 0
+            while not stop.is_set() and sent < 8 << 20:
+                try:
+                    _, writable, _ = select.select([], [run.master], [], 0.05)
+                    if writable:
+                        sent += os.write(run.master, chunk)
+                except OSError:
+                    return
+
+        thread = threading.Thread(target=typist, daemon=True)
+        thread.start()
+        time.sleep(seconds)
+        return stop, thread
+
+    def test_memory_bounded_and_sigterm_acts_within_a_second(self):
+        # At the size notice, and while a message box waits its two seconds.
+        for place in ("size notice", "message box"):
+            with self.subTest(place=place):
+                env, log = recorded_env(self)
+                run = PtyProgram(env=env, size=(79, 24) if place == "size notice" else (80, 25))
+                os.set_blocking(run.master, False)
+                try:
+                    if place == "size notice":
+                        run.wait_for_output("This one is 79 × 24.".encode())
+                    else:
+                        run.wait_for_output(b"Move Cursor")
+                        run.type(b"\x1b[A" * 5 + b"\r\r")  # Soundex Code from Name
+                        run.wait_for_output(b"Enter name")
+                        run.type(b"\r")  # an empty name: the message box
+                    time.sleep(0.2)
+                    before = run.peak_memory_kb()
+                    stop, thread = self.flood(run, seconds=1.5)
+                    grown = run.peak_memory_kb() - before
+                    run.proc.send_signal(signal.SIGTERM)
+                    status, _ = self.wait_exit(run, within=1.0)
+                    stop.set()
+                    thread.join()
+                    self.assertLess(grown, 4096, "peak memory grew by more than 4 MB")
+                    self.assertEqual(status, -signal.SIGTERM)
+                    self.assert_put_back(run, log)
+                finally:
+                    run.kill()
+
+
+class SlowLink(RecordedCase):
+    def test_a_sequence_split_across_reads_loses_no_key(self):
+        # 512 bytes every 5 ms, read slowly: many arrows are cut in two
+        # between reads, and the program falls behind the bytes.
+        run = PtyProgram(read_pause=0.08)
+        try:
+            run.wait_for_output(b"Move Cursor")
+            # Two keys that do nothing first, so that reads of a full pty
+            # buffer (4095 bytes) end inside an arrow. From Help, 2001 down
+            # is Quit.
+            data = b"zz" + b"\x1b[B" * 2001
+            for i in range(0, len(data), 512):
+                run.type(data[i:i + 512])
+                time.sleep(0.005)
+            time.sleep(0.5)
+            run.type(b"\r")  # ends the program if the bar is on Quit, as it is when no key was lost
+            status, _ = self.wait_exit(run, within=20)
+            self.assertEqual(status, 0)
+            run.wait_for_output(b"STIRPS is copyright")
+        finally:
+            run.kill()
+
+
+class FailingCalls(RecordedCase):
+    def test_a_failing_poll_or_read_ends_the_program_as_a_hang_up(self):
+        shim = os.environ.get("STIRPS_FAILING_CALLS_LIB")
+        if not shim:
+            self.skipTest("STIRPS_FAILING_CALLS_LIB not set")
+        for call in ("poll", "read"):
+            with self.subTest(call=call):
+                env, log = recorded_env(self)
+                trigger = os.path.join(tempfile.mkdtemp(), "fail")
+                env.update(LD_PRELOAD=env["LD_PRELOAD"] + ":" + shim, STIRPS_FAIL_CALL=call,
+                           STIRPS_FAIL_WHEN=trigger)
+                run = PtyProgram(env=env)
+                try:
+                    run.wait_for_output(b"Move Cursor")
+                    time.sleep(0.2)
+                    open(trigger, "w").close()
+                    run.type(b"\x1b[B")  # wakes the program's wait
+                    status, _ = self.wait_exit(run, within=2.0)
+                    self.assertEqual(status, 1)
+                    self.assertEqual(run.modes()[:4], run.found[:4], "modes not as found")
+                    self.assert_put_back(run, log)
+                finally:
+                    run.kill()
+
+
+class HangUp(RecordedCase):
     def test_end_of_input_ends_the_program_with_the_modes_put_back(self):
         for controlling in (False, True):
             with self.subTest(controlling_terminal=controlling):
-                log = os.path.join(tempfile.mkdtemp(), "tcsetattr")
-                env = {"LD_PRELOAD": self.shim, "STIRPS_TERMIOS_LOG": log,
-                       # ASan wants to be loaded first; the recorder is harmless.
-                       "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"}
+                env, log = recorded_env(self)
                 run = PtyProgram(controlling=controlling, env=env)
                 try:
                     run.wait_for_output("Move Cursor".encode())
-                    self.assertTrue(is_raw(termios.tcgetattr(run.master)))
+                    self.assertTrue(is_raw(run.modes()))
                     run.hang_up()
                     status = run.proc.wait(timeout=5)
                 finally:
@@ -316,13 +509,7 @@ class HangUp(unittest.TestCase):
                 # The hang-up reaches the program as end of input, or also as
                 # SIGHUP when the terminal is its controlling one.
                 self.assertIn(status, (1, -signal.SIGHUP) if controlling else (1,))
-                with open(log) as f:
-                    calls = [line.split() for line in f]
-                self.assertGreaterEqual(len(calls), 2, calls)
-                wanted = [format(v, "x") for v in run.found[:4]] + [
-                    format(ord(run.found[6][termios.VMIN]), "x"), format(ord(run.found[6][termios.VTIME]), "x")]
-                self.assertNotEqual(calls[0][:6], wanted, "raw mode was never set")
-                self.assertEqual(calls[-1][:6], wanted, "the last modes asked for are not those found")
+                self.assert_put_back(run, log)
 
 
 class NoTerminal(unittest.TestCase):
