@@ -113,8 +113,12 @@ class TmuxCase(unittest.TestCase):
 
 class SignalsFromOutside(TmuxCase):
     def test_each_signal_ends_the_program_with_the_terminal_restored(self):
-        # SIGSEGV stands for a crash: its restore is the signal-safe one.
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGSEGV):
+        # Every signal that ends a process by default ends it with the
+        # terminal put back; SIGSEGV stands for a crash, whose restore is
+        # the signal-safe one.
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
+                    signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF, signal.SIGXCPU, signal.SIGXFSZ,
+                    signal.SIGPWR, signal.SIGRTMIN, signal.SIGSEGV):
             with self.subTest(signal=sig.name):
                 self.tmux.close()
                 self.tmux = Tmux(self.width, self.height)
@@ -128,6 +132,42 @@ class SignalsFromOutside(TmuxCase):
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
         os.kill(self.pid, signal.SIGTERM)
         self.wait_ended(128 + signal.SIGTERM)
+
+
+class TheShellsScreen(TmuxCase):
+    """What the terminal showed before the program, and what the shell
+    finds after it."""
+
+    def test_lines_printed_before_are_still_in_the_scrollback_after_quit(self):
+        # As in xterm: a clear does not save the screen into the history.
+        self.tmux.set_window_option("scroll-on-clear", "off")
+        self.tmux.type_text("seq 1 100")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "\n100\n" in s, "the numbers")
+        self.start()
+        self.tmux.type("Down", "Enter")
+        self.wait_ended(0)
+        history = self.tmux.history().split("\n")
+        first = history.index("1")
+        self.assertEqual(history[first:first + 100], [str(n) for n in range(1, 101)])
+
+    def test_after_quit_the_rows_from_22_down_are_in_the_terminals_own_colours(self):
+        self.start()
+        self.tmux.type("Down", "Enter")
+        self.wait_ended(0)
+        rows = self.tmux.rows()
+        self.assertTrue(rows[9].startswith("          │ STIRPS is copyright"), rows[9])  # the notice stays
+        self.assertIn("Thank you!", rows[17])
+        backgrounds = self.tmux.backgrounds()
+        self.assertEqual(set(backgrounds[20]), {44}, "the blue screen above row 22 stays")
+        for row in range(21, self.height):
+            self.assertEqual(set(backgrounds[row]), {None}, f"row {row + 1} is not in the default colours")
+        self.tmux.type_text("ls /")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "usr" in s, "the listing")
+        backgrounds = self.tmux.backgrounds()
+        for row in range(21, self.height):
+            self.assertEqual(set(backgrounds[row]), {None}, f"the shell writes on colour on row {row + 1}")
 
 
 class StopAndContinue(TmuxCase):
@@ -244,7 +284,7 @@ class PtyProgram:
     or read with a pause between reads, as a slow link."""
 
     def __init__(self, controlling=False, env=None, size=(80, 25), read=True, read_pause=0.0,
-                 nonblocking=False):
+                 nonblocking=False, stoppable=False):
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", size[1], size[0], 0, 0))
         self.found = termios.tcgetattr(slave)
@@ -254,9 +294,12 @@ class PtyProgram:
         # Without a controlling terminal the hang-up sends no SIGHUP: the
         # program learns of it from its input alone.
         preexec = (lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0)) if controlling else None
+        # A stop signal stops a process only outside an orphaned process
+        # group: a group of its own in this session, for the stop tests.
+        group = {"process_group": 0} if stoppable else {"start_new_session": True}
         self.proc = subprocess.Popen([binary()], stdin=slave, stdout=slave, stderr=self.stderr,
-                                     start_new_session=True, preexec_fn=preexec,
-                                     env={**os.environ, **(env or {})})
+                                     preexec_fn=preexec, env={**os.environ, **(env or {})}, **group)
+        self.size = size
         # The terminal's file as the program was given it: its flags are
         # shared, so they can be checked afterwards.
         self.slave = slave
@@ -290,6 +333,16 @@ class PtyProgram:
 
     def type(self, data):
         os.write(self.master, data)
+
+    def resize(self, width, height):
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", height, width, 0, 0))
+
+    def bytes_after(self, action, settle=0.5):
+        """How many bytes the program writes in answer to action, once quiet again."""
+        before = len(self.output)
+        action()
+        time.sleep(settle)
+        return len(self.output) - before
 
     def modes(self):
         return termios.tcgetattr(self.master)
@@ -464,6 +517,53 @@ class SlowLink(RecordedCase):
             status, _ = self.wait_exit(run, within=20)
             self.assertEqual(status, 0)
             run.wait_for_output(b"STIRPS is copyright")
+        finally:
+            run.kill()
+
+
+class RedrawCounts(unittest.TestCase):
+    """Full redraws cost a screenful of bytes each: there must be one per
+    event, not one per signal."""
+
+    def test_one_redraw_after_stop_and_continue(self):
+        run = PtyProgram(stoppable=True)
+        try:
+            run.wait_for_output(b"Move Cursor")
+            time.sleep(0.3)
+            redraw = run.bytes_after(lambda: run.proc.send_signal(signal.SIGWINCH))
+            self.assertGreater(redraw, 1000)
+
+            def stop_and_continue():
+                run.proc.send_signal(signal.SIGTSTP)
+                deadline = time.time() + 5
+                while process_state(run.proc.pid) != "T" and time.time() < deadline:
+                    time.sleep(0.01)
+                self.assertEqual(process_state(run.proc.pid), "T")
+                run.proc.send_signal(signal.SIGCONT)
+
+            self.assertLess(run.bytes_after(stop_and_continue), 1.5 * redraw)
+        finally:
+            run.kill()
+
+    def test_a_burst_of_window_changes_gives_one_redraw_at_the_last_size(self):
+        run = PtyProgram()
+        try:
+            run.wait_for_output(b"Move Cursor")
+            time.sleep(0.3)
+            redraw = run.bytes_after(lambda: run.proc.send_signal(signal.SIGWINCH))
+            self.assertGreater(redraw, 1000)
+            start = len(run.output)
+
+            def burst():
+                # Too small half way through; large enough again at the end.
+                for size in ((79, 24), (80, 25)):
+                    run.resize(*size)
+                    for _ in range(500):
+                        run.proc.send_signal(signal.SIGWINCH)
+
+            spent = run.bytes_after(burst, settle=1.0)
+            self.assertLess(spent, 3 * redraw, "more than a redraw or two")
+            self.assertNotIn(b"needs a terminal", run.output[start:], "drawn for a size that did not last")
         finally:
             run.kill()
 
