@@ -2,13 +2,13 @@
 #include <string>
 
 #include "dates/birth_date.h"
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 #include "dates/routines.h"
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 #include "platform/cp437.h"
+#include "text/number_text.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace stirps {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "ui/readings.h"
+#include "text/readings.h"
 
 namespace stirps {
 

@@ -4,12 +4,12 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 

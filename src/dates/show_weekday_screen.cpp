@@ -1,9 +1,9 @@
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 
 #include <string>
 
 #include "dates/calendar.h"
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/program.h"

@@ -1,4 +1,4 @@
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 
 #include <string>
 #include <string_view>
@@ -6,11 +6,11 @@
 #include "dates/calendar.h"
 #include "dates/date_rules.h"
 #include "platform/cp437.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 

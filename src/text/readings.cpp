@@ -1,4 +1,4 @@
-#include "ui/readings.h"
+#include "text/readings.h"
 
 #include <cmath>
 #include <cstdlib>
