@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cli/command_context.h"
 #include "platform/cp437.h"
