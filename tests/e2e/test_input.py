@@ -19,14 +19,9 @@ class InputTest(unittest.TestCase):
     def tearDown(self):
         self.tmux.close()
 
-    def send_bytes(self, data):
-        """Sends raw bytes as the terminal would, escape sequences and all."""
-        self.tmux._run("send-keys", "-t", "t", "-H", *(f"{b:02x}" for b in data))
-
     def bar_on(self, row):
         """True when the bar stands on the given screen row (1-based)."""
-        looks = self.tmux.looks()
-        return len(looks[row - 1]) > 2 and looks[row - 1][2][2] == LIGHT_GREY_BACKGROUND
+        return self.tmux.backgrounds()[row - 1][2] == LIGHT_GREY_BACKGROUND
 
     def wait_bar_on(self, row, what):
         self.tmux.wait_for(lambda s: self.bar_on(row), what)
@@ -72,19 +67,26 @@ class InputTest(unittest.TestCase):
     def test_cr_lf_is_one_return(self):
         self.tmux.type(*["Up"] * 5)
         self.wait_bar_on(4, 'the bar on "Soundex Menu"')
-        self.send_bytes(b"\r\n")
+        self.tmux.send_bytes(b"\r\n")
         self.tmux.wait_for(lambda s: "Soundex Code from Name" in s, "the Soundex menu")
         self.assertTrue(self.stays(lambda s: "Enter name:" not in s and self.bar_on(3)),
                         "the Soundex coder ran as well")
 
     def test_three_pasted_lines_leave_the_first_in_the_entry(self):
         self.open_item(5, "Soundex Menu", 0, "Enter name:")
-        self.send_bytes(PASTE_START + b"Smith\rJones\rBrown\r" + PASTE_END)
+        self.tmux.send_bytes(PASTE_START + b"Smith\rJones\rBrown\r" + PASTE_END)
         self.tmux.wait_for(lambda s: "Enter name: Smith" in s, "the first line in the entry")
         self.assertTrue(self.stays(lambda s: "Enter name: Smith " in s and "Soundex code for" not in s
                                    and "Jones" not in s and "Brown" not in s))
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer")
+
+    def test_a_paste_from_tmux_is_bracketed(self):
+        # tmux brackets the paste only when the program has switched the mode on.
+        self.open_item(5, "Soundex Menu", 0, "Enter name:")
+        self.tmux.paste("Smith\nJones\nBrown\n")
+        self.tmux.wait_for(lambda s: "Enter name: Smith" in s, "the first line in the entry")
+        self.assertTrue(self.stays(lambda s: "Soundex code for" not in s and "Jones" not in s))
 
 
 if __name__ == "__main__":
