@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/console.h"
@@ -26,7 +27,7 @@
 #include "ui/attr.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "shell/program.h"
 #include "ui/window_stack.h"
 
 namespace {
@@ -110,15 +111,19 @@ std::vector<Totals> Steps(const std::string& script, ColourMode mode, Body body)
   MeasuringConsole console(ParseKeyScript(script), mode);
   auto p = std::make_unique<Program>(console);
   try {
-    body(*p, console);
+    if constexpr (std::is_invocable_v<Body, Program&, MeasuringConsole&>) {
+      body(*p, console);
+    } else {
+      body(p->ui, console);
+    }
   } catch (const KeysExhausted&) {
   }
-  console.Show(p->screen.image, FrameKind::Still);
+  console.Show(p->ui.screen.image, FrameKind::Still);
   return console.steps();
 }
 
 // The blue work area, already on the terminal: what a window opens over.
-void BlueWorkArea(Program& p, MeasuringConsole& c) {
+void BlueWorkArea(Toolkit& p, MeasuringConsole& c) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   c.Show(p.screen.image, FrameKind::Still);
@@ -130,9 +135,9 @@ std::vector<Case> WindowCases() {
   const ColourMode mode = ColourMode::Ansi16;
 
   // Steps: 0 set-up, 1 opening, 2 after Down, 3 after Esc (closing).
-  const auto menu = Steps("<Down><Esc>", mode, [](Program& p, MeasuringConsole& c) {
+  const auto menu = Steps("<Down><Esc>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    SetMainMenu(p);
+    SetMainMenu(p.menu);
     LightBarMenu(p);
   });
   cases.push_back({"menu bar, moved one item", menu[2]});
@@ -140,7 +145,7 @@ std::vector<Case> WindowCases() {
   cases.push_back({"menu window: close", menu[3]});
 
   // Steps: 0 set-up, 1 opening (ends with the timed wait), 2 closing.
-  const auto box = Steps("", mode, [](Program& p, MeasuringConsole& c) {
+  const auto box = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     ShowInvalidNumber(p);
   });
@@ -149,7 +154,7 @@ std::vector<Case> WindowCases() {
 
   // A result window as a calculator leaves it: yellow on black, double
   // frame, shadow, one line of answer.
-  const auto result = Steps("", mode, [](Program& p, MeasuringConsole& c) {
+  const auto result = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
     CentreInWindow(p, 1, "Person was born 23 February 1900"_cp);
@@ -161,7 +166,7 @@ std::vector<Case> WindowCases() {
   cases.push_back({"result window: close", result[2]});
 
   // The help page: a full-page reference window left with one key.
-  const auto page = Steps("<Enter>", mode, [](Program& p, MeasuringConsole& c) {
+  const auto page = Steps("<Enter>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     ShowHelp(p);
   });
@@ -174,7 +179,7 @@ Case Tour(const std::string& name, const std::string& script, ColourMode mode) {
   Totals all;
   const auto steps = Steps(script, mode, [](Program& p, MeasuringConsole&) {
     RunProgram(p);
-    p.console.End(p.screen.image);
+    p.ui.console.End(p.ui.screen.image);
   });
   for (const Totals& t : steps) all += t;
   return {name, all};

@@ -5,7 +5,7 @@
 
 #include "platform/terminal_console.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 int main() {
   using namespace stirps;
@@ -18,6 +18,6 @@ int main() {
   return RunOnTerminal(*console, [](Console& c) {
     auto p = std::make_unique<Program>(c);
     RunProgram(*p);
-    c.End(p->screen.image);
+    c.End(p->ui.screen.image);
   });
 }

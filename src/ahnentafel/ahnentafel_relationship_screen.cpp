@@ -8,7 +8,7 @@
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/number_text.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 
 namespace stirps {
@@ -26,7 +26,7 @@ struct NumberPair {
 
 // Asks for the pair until it is valid and descending. A bad descendant
 // keeps the ancestor; every other refusal starts again from the ancestor.
-NumberPair ReadPair(Program& p) {
+NumberPair ReadPair(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
     p.screen.Locate(kDescendantRow, 20);
@@ -64,7 +64,7 @@ NumberPair ReadPair(Program& p) {
 
 }  // namespace
 
-void AhnentafelRelationship(Program& p) {
+void AhnentafelRelationship(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
   OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);

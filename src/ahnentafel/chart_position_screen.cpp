@@ -5,12 +5,12 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 
 namespace stirps {
 
-void ChartPosition(Program& p) {
+void ChartPosition(Toolkit& p) {
   namespace page = chart_position_page;
   OpenWindow(p, 2, 2, 8, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);

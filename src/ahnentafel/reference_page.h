@@ -7,7 +7,7 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 struct PageLine {
   int row;  // window row
@@ -23,9 +23,9 @@ struct ReferencePage {
 };
 
 // Opens the page's window with its title and lines.
-void DrawReferencePage(Program& p, const ReferencePage& page);
+void DrawReferencePage(Toolkit& p, const ReferencePage& page);
 
 // Draws the page, waits for one key under its footer and closes it.
-void ShowReferencePage(Program& p, const ReferencePage& page);
+void ShowReferencePage(Toolkit& p, const ReferencePage& page);
 
 }  // namespace stirps

@@ -5,7 +5,7 @@
 
 namespace stirps {
 
-void ShowCalendarInfo(Program& p) {
+void ShowCalendarInfo(Toolkit& p) {
   using namespace calendar_info;
   ShowReferencePage(p, {.row = 2, .col = 9, .height = 21, .width = 61}, kTitle, kLines, 2, kFooter);
 }

@@ -4,29 +4,30 @@
 #include <string_view>
 
 #include "dates/calendar.h"
+#include "dates/date_state.h"
 #include "dates/date_rules.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 
 namespace stirps {
 
 namespace {
 
-void BlankFromColumn20(Program& p, int row, int blanks) {
+void BlankFromColumn20(Toolkit& p, int row, int blanks) {
   p.screen.Locate(row, 20);
   p.screen.Print(std::string(static_cast<std::size_t>(blanks), ' '));
 }
 
-double PromptForNumber(Program& p, int row, int blanks, std::string_view prompt) {
+double PromptForNumber(Toolkit& p, int row, int blanks, std::string_view prompt) {
   return NumberReading(PromptForEntry(p, row, blanks, prompt));
 }
 
 // One age part: asked on its own row until accepted.
-double ReadAgePart(Program& p, int line, std::string_view prompt, bool (*accepted)(double)) {
+double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepted)(double)) {
   for (;;) {
     const double value = PromptForNumber(p, p.work.panelTop + line, 37, prompt);
     if (accepted(value)) return value;
@@ -36,7 +37,7 @@ double ReadAgePart(Program& p, int line, std::string_view prompt, bool (*accepte
 
 }  // namespace
 
-void ReadDate(Program& p) {
+void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   const int top = p.work.panelTop;
   for (;;) {
     BlankFromColumn20(p, top + 2, 40);
@@ -51,7 +52,7 @@ void ReadDate(Program& p) {
     while (month == 0) {
       const std::string entry =
           PromptForEntry(p, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp, kMonthEntryLength);
-      month = MonthFromEntry(TextReading(entry), p.tables.monthName);
+      month = MonthFromEntry(TextReading(entry), tables.monthName);
       if (month == 0) ShowInvalidDate(p);
     }
     if (!DayFitsMonth(day, month)) {
@@ -71,22 +72,22 @@ void ReadDate(Program& p) {
       continue;
     }
 
-    p.dates.dateDay = day;
-    p.dates.dateMonth = month;
-    p.dates.dateYear = year;
+    dates.dateDay = day;
+    dates.dateMonth = month;
+    dates.dateYear = year;
     return;
   }
 }
 
-void ReadAgeYears(Program& p) { p.dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
+void ReadAgeYears(Toolkit& p, DateState& dates) { dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
 
-void ReadAgeMonths(Program& p) {
-  p.dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
+void ReadAgeMonths(Toolkit& p, DateState& dates) {
+  dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
 }
 
-void ReadAgeDays(Program& p) { p.dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
+void ReadAgeDays(Toolkit& p, DateState& dates) { dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
 
-void ShowOldStyleWarning(Program& p) {
+void ShowOldStyleWarning(Toolkit& p) {
   ShowTimedBox(p, 21, 18, 44, FNattr(4, 7), "Check Old Style/New Style date explanation"_cp, 2.5);
 }
 

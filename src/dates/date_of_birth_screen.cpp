@@ -3,17 +3,18 @@
 
 #include "dates/birth_date.h"
 #include "dates/date_entry.h"
+#include "dates/date_state.h"
 #include "dates/routines.h"
 #include "dates/show_weekday.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/number_text.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void RunDateOfBirth(Program& p) {
+void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
   OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, " Date of Birth From Age "_cp);
   PrintInWindow(p, 1, 2, "Routine for finding date of birth"_cp);
@@ -27,11 +28,10 @@ void RunDateOfBirth(Program& p) {
   p.work.panelTop = 12;
   DrawInputPanel(p);
 
-  DateState& d = p.dates;
-  ReadDate(p);
-  ReadAgeYears(p);
-  ReadAgeMonths(p);
-  ReadAgeDays(p);
+  ReadDate(p, tables, d);
+  ReadAgeYears(p, d);
+  ReadAgeMonths(p, d);
+  ReadAgeDays(p, d);
   // Every value was accepted as a whole number within its range.
   const CalendarDate death{static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                            static_cast<long long>(d.dateYear)};
@@ -42,7 +42,7 @@ void RunDateOfBirth(Program& p) {
   OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
   CentreInWindow(p, 1,
                  std::string("Person was born"_cp) + NumberText(static_cast<double>(birth.day)) + " " +
-                     p.tables.monthName[static_cast<std::size_t>(birth.month)] +
+                     tables.monthName[static_cast<std::size_t>(birth.month)] +
                      NumberText(static_cast<double>(birth.year)));
   p.work.extraWindowOpen = -1;
 
@@ -51,7 +51,7 @@ void RunDateOfBirth(Program& p) {
   d.dateYear = static_cast<double>(birth.year);
   d.warningYear = static_cast<double>(birth.year);
   d.birthDateMode = true;
-  ShowWeekday(p);
+  ShowWeekday(p, tables, d);
 }
 
 }  // namespace stirps

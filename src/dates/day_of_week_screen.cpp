@@ -2,16 +2,17 @@
 #include <string>
 
 #include "dates/date_entry.h"
+#include "dates/date_state.h"
 #include "dates/routines.h"
 #include "dates/show_weekday.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void RunDayOfWeek(Program& p) {
+void RunDayOfWeek(Toolkit& p, const StartupTables& tables, DateState& dates) {
   OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, " Day of Week From Date "_cp);
   PrintInWindow(p, 1, 2, "Routine for finding day of week for"_cp);
@@ -23,9 +24,9 @@ void RunDayOfWeek(Program& p) {
   DrawInputPanel(p);
 
   // The entry has already warned about an early year; no second warning.
-  p.dates.warningYear = 1800;
-  ReadDate(p);
-  ShowWeekday(p);
+  dates.warningYear = 1800;
+  ReadDate(p, tables, dates);
+  ShowWeekday(p, tables, dates);
 }
 
 }  // namespace stirps

@@ -4,18 +4,18 @@
 
 #include "dates/calendar.h"
 #include "dates/date_entry.h"
+#include "dates/date_state.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowWeekday(Program& p) {
-  DateState& d = p.dates;
+void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
   const long long count = CountWeekdayDays(static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                                            static_cast<long long>(d.dateYear));
   d.weekdayDayCount = static_cast<double>(count);
-  const std::string& weekday = p.tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
+  const std::string& weekday = tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
 
   if (d.birthDateMode) {
     d.birthDateMode = false;

@@ -9,7 +9,7 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 
 namespace stirps {
@@ -22,7 +22,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
 
-HenryLetterEntry AskForLetter(Program& p) {
+HenryLetterEntry AskForLetter(Toolkit& p) {
   for (;;) {
     const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
@@ -31,14 +31,14 @@ HenryLetterEntry AskForLetter(Program& p) {
   }
 }
 
-void ShowLetterValue(Program& p, char letter) {
+void ShowLetterValue(Toolkit& p, char letter) {
   OpenWindow(p, 2, 35, 4, 42, FNattr(14, 0), 2, 2, 1);
   const auto answer = HenryEquivalencyAnswer(letter);
   CentreInWindow(p, 1, answer[0]);
   CentreInWindow(p, 2, answer[1]);
 }
 
-void ShowLetterTable(Program& p) {
+void ShowLetterTable(Toolkit& p) {
   OpenWindow(p, 2, 38, 11, 36, FNattr(14, 0), 2, 2, 1);
   for (const auto& line : henry_equivalency_page::kTable) {
     if (line.centred) {
@@ -51,7 +51,7 @@ void ShowLetterTable(Program& p) {
 
 }  // namespace
 
-void RunHenryEquivalency(Program& p) {
+void RunHenryEquivalency(Toolkit& p) {
   namespace page = henry_equivalency_page;
   OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);

@@ -10,7 +10,7 @@
 #include "ui/key_input.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 #include "ui/work_area.h"
 
@@ -24,7 +24,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
 
-std::string AskForNumber(Program& p) {
+std::string AskForNumber(Toolkit& p) {
   for (;;) {
     const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
@@ -35,7 +35,7 @@ std::string AskForNumber(Program& p) {
 
 }  // namespace
 
-void RunHenryRelationship(Program& p) {
+void RunHenryRelationship(Toolkit& p) {
   namespace page = henry_relationship_page;
   OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTitle);

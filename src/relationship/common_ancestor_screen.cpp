@@ -10,7 +10,7 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -20,7 +20,7 @@ constexpr int kPromptBlanks = 37;
 
 // Asks until the entry is one of the box's numbers; only this prompt is
 // asked again. `alsoBlank` is a row cleared with each asking.
-std::string AskBoxNumber(Program& p, int row, std::string_view prompt, int alsoBlank = 0) {
+std::string AskBoxNumber(Toolkit& p, int row, std::string_view prompt, int alsoBlank = 0) {
   for (;;) {
     if (alsoBlank != 0) {
       p.screen.Locate(alsoBlank, 20);
@@ -33,7 +33,7 @@ std::string AskBoxNumber(Program& p, int row, std::string_view prompt, int alsoB
 
 }  // namespace
 
-void RunCommonAncestorCalculator(Program& p) {
+void RunCommonAncestorCalculator(Toolkit& p) {
   const int yellowOnBlack = FNattr(14, 0);
   OpenWindow(p, 1, 2, 18, 76, yellowOnBlack, 2, 0, 1);
   LabelWindow(p, 2, common_ancestor_page::kTitle);

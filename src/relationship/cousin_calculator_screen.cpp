@@ -8,7 +8,7 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 
 namespace stirps {
@@ -17,7 +17,7 @@ namespace {
 
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
-int AskCousinNumber(Program& p, int row, std::string_view prompt) {
+int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
   for (;;) {
     const double value = NumberReading(PromptForEntry(p, row, 38, prompt));
     if (IsCousinNumber(value)) return static_cast<int>(value);
@@ -27,7 +27,7 @@ int AskCousinNumber(Program& p, int row, std::string_view prompt) {
 
 }  // namespace
 
-void RunCousinCalculator(Program& p) {
+void RunCousinCalculator(Toolkit& p) {
   const int yellowOnBlack = FNattr(14, 0);
   OpenWindow(p, 2, 3, 16, 72, yellowOnBlack, 2, 2, 1);
   PrintRowsInWindow(p, cousin_chart_page::kChart, 1);

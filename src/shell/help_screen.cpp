@@ -4,11 +4,11 @@
 #include "shell/quit_page.h"
 #include "ui/attr.h"
 #include "ui/pause.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowHelp(Program& p) {
+void ShowHelp(Toolkit& p) {
   OpenWindow(p, 1, 2, 24, 79, FNattr(14, 0), 1, 0, 1);
   LabelWindow(p, 2, help_page::kTitle);
   for (const auto& line : help_page::kLines) PrintInWindow(p, line.row, line.col, line.text);
@@ -17,7 +17,7 @@ void ShowHelp(Program& p) {
   p.menu.menuChoice = 8;
 }
 
-void ShowQuit(Program& p) {
+void ShowQuit(Toolkit& p) {
   OpenWindow(p, 9, 11, 11, 60, FNattr(15, 4), 1, 2, 1);
   PrintRowsInWindow(p, quit_page::kLines, 2);
   p.screen.Locate(22, 1);

@@ -12,7 +12,7 @@ using Routine = void (*)(Program&);
 
 struct MenuItem {
   std::string_view text;
-  Routine routine;  // null for "Main Menu"
+  Routine routine;  // null for "Main Menu"; bound to the parts of the program it needs
 };
 
 struct SubMenu {

@@ -2,11 +2,11 @@
 #include "shell/welcome_page.h"
 #include "ui/attr.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowWelcome(Program& p) {
+void ShowWelcome(Toolkit& p) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   p.work.panelTop = 2;

@@ -6,12 +6,13 @@
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/soundex_result_text.h"
+#include "soundex/soundex_state.h"
 #include "soundex/surname_prefix.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/readings.h"
 #include "ui/window_stack.h"
 
@@ -28,7 +29,7 @@ namespace {
 constexpr int kPromptBlanks = 37;
 constexpr int kNameMaxLength = kPromptBlanks - static_cast<int>(page::kPrompt.size());
 
-void ShowDigitTable(Program& p) {
+void ShowDigitTable(Toolkit& p) {
   OpenWindow(p, 2, 2, 5, 38, FNattr(15, 6), 2, 2, 1);
   LabelWindow(p, 2, page::kTableTitle);
   PrintRowsInWindow(p, page::kTableLines, 2);
@@ -36,7 +37,7 @@ void ShowDigitTable(Program& p) {
 
 // Asks until the entry holds at least one letter: an empty entry, or one
 // made only of digits and signs, would leave nothing to code.
-std::string ReadName(Program& p) {
+std::string ReadName(Toolkit& p) {
   p.work.panelLines = 1;
   p.work.panelTop = 12;
   DrawInputPanel(p);
@@ -49,15 +50,15 @@ std::string ReadName(Program& p) {
 
 }  // namespace
 
-void CheckSurnamePrefix(Program& p, std::string_view shownName) {
+void CheckSurnamePrefix(Toolkit& p, std::string_view shownName) {
   if (!HasSurnamePrefix(shownName)) return;
   ShowTimedBox(p, 21, 21, 38, FNattr(15, 6), page::kPrefixHint, 2);
 }
 
-void RunSoundexCoder(Program& p) {
+void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {
   ShowDigitTable(p);
   const std::string name = ReadName(p);
-  const SoundexResult result = ComputeSoundex(name, p.soundex.previousDigit);
+  const SoundexResult result = ComputeSoundex(name, soundex.previousDigit);
   CloseWindow(p);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void DrawInputPanel(Program& p) {
+void DrawInputPanel(Toolkit& p) {
   Screen& s = p.screen;
   const int t = p.work.panelTop;
   const int k = p.work.panelLines;

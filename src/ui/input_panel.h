@@ -3,10 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Draws the panel with line output from panelTop, panelLines rows inside,
 // with its shadow; leaves the current colours white on red.
-void DrawInputPanel(Program& p);
+void DrawInputPanel(Toolkit& p);
 
 }  // namespace stirps

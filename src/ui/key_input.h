@@ -3,14 +3,14 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Shows the screen, then reads one key character (0 starts an extended key).
-int ReadKeyChar(Program& p);
+int ReadKeyChar(Toolkit& p);
 // Reads one whole keystroke: an extended key is reduced to its scan code,
 // so nothing of it is left over.
-int ReadKeystroke(Program& p);
+int ReadKeystroke(Toolkit& p);
 // Shows the screen, then waits; keys typed meanwhile stay queued.
-void WaitSeconds(Program& p, double seconds);
+void WaitSeconds(Toolkit& p, double seconds);
 
 }  // namespace stirps

@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -30,7 +30,7 @@ void EraseLast(Screen& s) {
 
 }  // namespace
 
-std::string ReadEntry(Program& p, int maxLength) {
+std::string ReadEntry(Toolkit& p, int maxLength) {
   Screen& s = p.screen;
   std::string entry;
   s.image.cursorVisible = true;
@@ -69,7 +69,7 @@ std::string ReadEntry(Program& p, int maxLength) {
   return entry;
 }
 
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt, int maxLength) {
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt, int maxLength) {
   Screen& s = p.screen;
   // The earlier entry may have reached the panel's frame, past the blanks
   // the routine asks for; the rest of the inside is blanked too.

@@ -6,7 +6,7 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 inline constexpr int kMaxEntryLength = 255;
 inline constexpr int kPanelInsideRight = 60;  // the last column inside the input panel
@@ -17,13 +17,13 @@ inline constexpr int kPanelInsideRight = 60;  // the last column inside the inpu
 // keys are stored as character 0 (shown blank). Control characters are
 // ignored: they are neither stored nor echoed. Keys beyond maxLength are
 // ignored.
-std::string ReadEntry(Program& p, int maxLength = kMaxEntryLength);
+std::string ReadEntry(Toolkit& p, int maxLength = kMaxEntryLength);
 
 // The prompt convention: blank `blanks` cells of the row from column 20 (and
 // the rest of the panel's inside), show the prompt there and read the entry
 // that follows it. The entry is kept to the cells left inside the panel (to
 // column 60), and to maxLength.
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt,
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt,
                            int maxLength = kMaxEntryLength);
 
 }  // namespace stirps

@@ -2,11 +2,11 @@
 
 #include "ui/direct_writers.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void LightBarMenu(Program& p) {
+void LightBarMenu(Toolkit& p) {
   MenuSettings& m = p.menu;
   OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
              m.menuExplode);

@@ -2,21 +2,21 @@
 
 #include "ui/attr.h"
 #include "ui/pause.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void OpenReferencePage(Program& p, const PageWindow& window, std::string_view title) {
+void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view title) {
   OpenWindow(p, window.row, window.col, window.height, window.width, FNattr(14, 0), 1, window.shadow, 1);
   LabelWindow(p, 2, title);
 }
 
-void CloseReferencePage(Program& p, std::string_view footer) {
+void CloseReferencePage(Toolkit& p, std::string_view footer) {
   PauseForKey(p, footer);
   CloseWindow(p);
 }
 
-void ShowReferencePage(Program& p, const PageWindow& window, std::string_view title,
+void ShowReferencePage(Toolkit& p, const PageWindow& window, std::string_view title,
                        std::span<const std::string_view> rows, int col, std::string_view footer) {
   OpenReferencePage(p, window, title);
   PrintRowsInWindow(p, rows, col);

@@ -8,7 +8,7 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 struct PageWindow {
   int row, col, height, width;  // screen position and size, frame included
@@ -16,12 +16,12 @@ struct PageWindow {
 };
 
 // Opens the page's window and writes its title.
-void OpenReferencePage(Program& p, const PageWindow& window, std::string_view title);
+void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view title);
 // Waits for one key under the footer, then closes the page.
-void CloseReferencePage(Program& p, std::string_view footer);
+void CloseReferencePage(Toolkit& p, std::string_view footer);
 
 // A whole page of consecutive rows from window row 1.
-void ShowReferencePage(Program& p, const PageWindow& window, std::string_view title,
+void ShowReferencePage(Toolkit& p, const PageWindow& window, std::string_view title,
                        std::span<const std::string_view> rows, int col, std::string_view footer);
 
 }  // namespace stirps

@@ -4,7 +4,7 @@
 
 #include "platform/cp437.h"
 #include "ui/direct_writers.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -34,7 +34,7 @@ SavedRect SavedRectOf(int row, int col, int height, int width, int shadow) {
   return {row, col, height, width};
 }
 
-void Animate(Program& p, int row, int col, int height, int width, int attr, int frame) {
+void Animate(Toolkit& p, int row, int col, int height, int width, int attr, int frame) {
   int top = row + height / 2;
   int bottom = row + height - height / 2;
   int left = col + width / 2;
@@ -52,7 +52,7 @@ void Animate(Program& p, int row, int col, int height, int width, int attr, int 
 
 }  // namespace
 
-void DrawBox(Program& p, int row, int col, int height, int width, int attr, int frame) {
+void DrawBox(Toolkit& p, int row, int col, int height, int width, int attr, int frame) {
   if (height <= 2 || width <= 2) return;
   Screen& s = p.screen;
   if (frame >= 1 && frame <= 5) {
@@ -71,7 +71,7 @@ void DrawBox(Program& p, int row, int col, int height, int width, int attr, int 
   }
 }
 
-bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
+bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
   WindowStack& w = p.windows;
   const SavedRect rect = SavedRectOf(row, col, height, width, shadow);
   const long cells = static_cast<long>(std::max(rect.rows, 0)) * std::max(rect.cols, 0);
@@ -99,7 +99,7 @@ bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, i
   return true;
 }
 
-void CloseWindow(Program& p) {
+void CloseWindow(Toolkit& p) {
   WindowStack& w = p.windows;
   if (w.refusedCount > 0) {
     --w.refusedCount;
@@ -117,7 +117,7 @@ void CloseWindow(Program& p) {
   --w.windowCount;
 }
 
-void LabelWindow(Program& p, int position, std::string_view text) {
+void LabelWindow(Toolkit& p, int position, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   const int r = top->row, c = top->col, h = top->height, wd = top->width, a = top->attr;
@@ -133,18 +133,18 @@ void LabelWindow(Program& p, int position, std::string_view text) {
   }
 }
 
-void PrintInWindow(Program& p, int row, int col, std::string_view text) {
+void PrintInWindow(Toolkit& p, int row, int col, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   QPRINT(p.screen, top->row + row, top->col + col, text, top->attr);
 }
 
-void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow) {
+void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow) {
   int row = firstRow;
   for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
 }
 
-void CentreInWindow(Program& p, int row, std::string_view text) {
+void CentreInWindow(Toolkit& p, int row, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   QPRINTC(p.screen, top->row + row, top->col, top->col + top->width, text, top->attr);

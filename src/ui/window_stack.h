@@ -10,7 +10,7 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 inline constexpr int kMaxWindows = 30;
 inline constexpr int kSavePoolCells = 8000;
@@ -34,18 +34,18 @@ struct WindowStack {
 };
 
 // Frame styles 1 to 5; any other value fills the box with blanks, no frame.
-void DrawBox(Program& p, int row, int col, int height, int width, int attr, int frame);
+void DrawBox(Toolkit& p, int row, int col, int height, int width, int attr, int frame);
 // Shadow 0 none, 1 left, 2 right. Explode 1 grows the box from its centre,
 // showing each frame. Returns false, drawing nothing, when the table or the
 // save pool has no room.
-bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode);
-void CloseWindow(Program& p);
+bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode);
+void CloseWindow(Toolkit& p);
 // Positions 1-3: top frame left, centred, right; 4-6 the same on the bottom.
-void LabelWindow(Program& p, int position, std::string_view text);
+void LabelWindow(Toolkit& p, int position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
-void PrintInWindow(Program& p, int row, int col, std::string_view text);
-void CentreInWindow(Program& p, int row, std::string_view text);
+void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
+void CentreInWindow(Toolkit& p, int row, std::string_view text);
 // Writes rows one under the other from window row firstRow, at window column col.
-void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
+void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
 
 }  // namespace stirps

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void PrepareWorkArea(Program& p) {
+void PrepareWorkArea(Toolkit& p) {
   WorkArea& w = p.work;
   if (w.resultWindowOpen == -1) {
     CloseWindow(p);

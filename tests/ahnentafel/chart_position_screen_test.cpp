@@ -10,7 +10,7 @@
 namespace stirps::testing {
 namespace {
 
-bool RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Program& p) { ChartPosition(p); }); }
+bool RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { ChartPosition(p); }); }
 
 TEST(ChartPositionScreen, AsksInAOneLinePanelUnderItsHelpWindow) {
   Harness h;
@@ -26,7 +26,7 @@ TEST(ChartPositionScreen, AsksInAOneLinePanelUnderItsHelpWindow) {
   EXPECT_EQ(h.Text(15, 18, 1), "╔");
   EXPECT_EQ(h.Text(17, 18, 1), "╚");
   EXPECT_EQ(h.Text(16, 20, 33), "Enter ancestor [ahnentafel] No.: ");
-  EXPECT_EQ(h.p.screen.cursorCol(), 53);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 53);
 }
 
 TEST(ChartPositionScreen, AChartStartPersonGetsBothPlaces) {
@@ -38,8 +38,8 @@ TEST(ChartPositionScreen, AChartStartPersonGetsBothPlaces) {
   EXPECT_EQ(h.Text(5, 38, 32), "On Chart No. 1 at Postion No. 16");
   EXPECT_EQ(h.Text(6, 36, 1), "╚");
   EXPECT_EQ(h.Attr(3, 38), 0x0E);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(4, 2, 34), std::string(34, ' '));  // the help window is gone
   EXPECT_EQ(h.Text(16, 20, 35), "Enter ancestor [ahnentafel] No.: 16");
 }

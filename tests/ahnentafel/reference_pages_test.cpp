@@ -135,7 +135,7 @@ const std::vector<PageText> kTinyTafelFixed = {
 
 struct PageCase {
   const char* name;
-  std::function<void(Program&)> routine;
+  std::function<void(Toolkit&)> routine;
   int pagesBefore;  // pages to leave with a key before this one shows
   int row, col, height, width;
   std::string title, footer;
@@ -181,7 +181,7 @@ TEST_P(ReferencePages, WindowTitleAndFooter) {
   const PageCase& c = GetParam();
   Harness h;
   ShowPage(h);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the earlier pages are closed
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the earlier pages are closed
   const int bottom = c.row + c.height - 1;
   const int right = c.col + c.width - 1;
   EXPECT_EQ(h.Text(c.row, c.col, 1), "┌");
@@ -318,7 +318,7 @@ class AnyKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
   struct Routine {
-    std::function<void(Program&)> run;
+    std::function<void(Toolkit&)> run;
     int pages;
   };
   for (const Routine& r : {Routine{ShowGenerationTable, 1}, Routine{ShowSampleChart, 1},
@@ -329,7 +329,7 @@ TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
     const std::string before = h.ScreenText();
     ASSERT_TRUE(h.Run(r.run));
     EXPECT_EQ(h.console.keysLeft(), 0u);
-    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
     EXPECT_EQ(h.ScreenText(), before);
   }
 }
@@ -339,14 +339,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, AnyKey, ::testing::Values("<Enter>", "x", " ", "<
 TEST(GenerationTable, ClosesTheWayAResultWindowDoes) {
   Harness h("<Enter>");
   OnBlueScreen(h);
-  h.p.work.panelTop = 15;
-  h.p.work.panelLines = 2;
-  h.p.screen.Locate(16, 20);
-  h.p.screen.Print("left over");
+  h.ui.work.panelTop = 15;
+  h.ui.work.panelLines = 2;
+  h.ui.screen.Locate(16, 20);
+  h.ui.screen.Print("left over");
   ASSERT_TRUE(h.Run(ShowGenerationTable));
-  EXPECT_EQ(h.p.work.resultWindowOpen, 1);  // closed by the clean-up between routines
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);  // closed by the clean-up between routines
   EXPECT_EQ(h.Text(16, 20, 9), "         ");  // which also clears the panel area
-  EXPECT_EQ(h.p.windows.windowCount, 0);
+  EXPECT_EQ(h.ui.windows.windowCount, 0);
 }
 
 }  // namespace

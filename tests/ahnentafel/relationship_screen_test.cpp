@@ -14,7 +14,7 @@ namespace {
 constexpr int kYellowOnBlack = 0x0E;
 constexpr int kWhiteOnBlue = 0x1F;
 
-bool RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Program& p) { AhnentafelRelationship(p); }); }
+bool RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { AhnentafelRelationship(p); }); }
 
 // The lines of the result window, centred in its 45 columns from column 34.
 void ExpectResult(const Harness& h, const std::vector<std::string>& lines) {
@@ -44,8 +44,8 @@ TEST(RelationshipScreen, AsksInThePanelUnderItsHelpWindow) {
   EXPECT_EQ(h.Text(15, 18, 1), "╔");
   EXPECT_EQ(h.Text(18, 61, 1), "╝");
   EXPECT_EQ(h.Text(16, 20, 31), "Enter the No. of the ancestor: ");
-  EXPECT_EQ(h.p.screen.cursorRow(), 16);
-  EXPECT_EQ(h.p.screen.cursorCol(), 51);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 16);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 51);
 }
 
 TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
@@ -53,8 +53,8 @@ TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
   ASSERT_TRUE(RunRelationship(h));
   ExpectResult(h, k27And3);
   EXPECT_EQ(h.Attr(3, 40), kYellowOnBlack);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the help window is gone
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the help window is gone
   EXPECT_EQ(h.Text(4, 2, 32), std::string(32, ' '));
   EXPECT_EQ(h.Attr(4, 2), kWhiteOnBlue);
   EXPECT_EQ(h.Text(16, 20, 33), "Enter the No. of the ancestor: 27");
@@ -119,8 +119,8 @@ TEST_P(RelationshipBothAgain, BlanksBothRowsBeforeAskingAgain) {
   EXPECT_FALSE(RunRelationship(h));
   EXPECT_EQ(h.Text(16, 20, 37), "Enter the No. of the ancestor:       ");
   EXPECT_EQ(h.Text(17, 20, 37), std::string(37, ' '));
-  EXPECT_EQ(h.p.screen.cursorRow(), 16);
-  EXPECT_EQ(h.p.screen.cursorCol(), 51);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 16);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 51);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RelationshipBothAgain,
@@ -156,7 +156,7 @@ TEST(RelationshipScreen, TheAnswerStaysUntilTheNextChoice) {
   EXPECT_EQ(next.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(next.Text(3, 34, 45), std::string(45, ' '));
   EXPECT_EQ(next.Text(17, 20, 34), std::string(34, ' '));
-  EXPECT_EQ(next.p.windows.windowCount, 1);  // the main menu
+  EXPECT_EQ(next.ui.windows.windowCount, 1);  // the main menu
 }
 
 }  // namespace

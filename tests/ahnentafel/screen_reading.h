@@ -12,8 +12,8 @@ namespace stirps::testing {
 // A harness whose screen is as the menu tree leaves it for a routine: the
 // blue background, no window but the routine's own.
 inline Harness& OnBlueScreen(Harness& h) {
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
   return h;
 }
 

@@ -35,8 +35,9 @@ std::vector<ScreenImage> ScreensDuringWaits(const Harness& h) {
 }
 
 // The work area as the menu tree leaves it, with the panel drawn.
-void DrawPanel(Program& p, int lines) {
-  FillStartupTables(p);
+void DrawPanel(Program& prog, int lines) {
+  FillStartupTables(prog.tables);
+  Toolkit& p = prog.ui;
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   p.work.panelTop = 12;
@@ -47,7 +48,7 @@ void DrawPanel(Program& p, int lines) {
 bool RunReadDate(Harness& h) {
   return h.Run([](Program& p) {
     DrawPanel(p, 3);
-    ReadDate(p);
+    ReadDate(p.ui, p.tables, p.dates);
   });
 }
 
@@ -81,8 +82,8 @@ TEST(ReadDate, DayTooLargeForMonthRestartsBeforeTheYear) {
     EXPECT_EQ(h.Text(13, 20, 38), "Day of month (date): " + Blanks(17)) << script;
     EXPECT_EQ(h.Text(14, 20, 41), Blanks(41)) << script;
     EXPECT_EQ(h.Text(15, 20, 37), Blanks(37)) << script;
-    EXPECT_EQ(h.p.screen.cursorRow(), 13);
-    EXPECT_EQ(h.p.screen.cursorCol(), 41);
+    EXPECT_EQ(h.ui.screen.cursorRow(), 13);
+    EXPECT_EQ(h.ui.screen.cursorCol(), 41);
   }
 }
 
@@ -108,7 +109,7 @@ TEST(ReadDate, TwentyNinthOfFebruaryInLeapYears) {
   Harness h("29<Enter>Feb<Enter>3000<Enter>");
   EXPECT_FALSE(RunReadDate(h));
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
-  EXPECT_EQ(h.p.screen.cursorRow(), 13);  // back at the day
+  EXPECT_EQ(h.ui.screen.cursorRow(), 13);  // back at the day
 }
 
 TEST(ReadDate, BadYearAsksOnlyTheYear) {
@@ -175,7 +176,7 @@ TEST(ReadDate, EarlyTwentyNinthOfFebruaryWarnsThenStartsAgain) {
   Harness h("29<Enter>Feb<Enter>1700<Enter>");
   EXPECT_FALSE(RunReadDate(h));
   EXPECT_EQ(h.Waits(), (std::vector<double>{2.5, 2}));
-  EXPECT_EQ(h.p.screen.cursorRow(), 13);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 13);
 }
 
 TEST(AgePrompts, EachAsksOnlyItselfAgain) {
@@ -184,9 +185,9 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
             "31<Enter>-0<Enter>");
   ASSERT_TRUE(h.Run([](Program& p) {
     DrawPanel(p, 6);
-    ReadAgeYears(p);
-    ReadAgeMonths(p);
-    ReadAgeDays(p);
+    ReadAgeYears(p.ui, p.dates);
+    ReadAgeMonths(p.ui, p.dates);
+    ReadAgeDays(p.ui, p.dates);
   }));
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.ageYears, 99999);
@@ -201,9 +202,9 @@ TEST(AgePrompts, ZeroAndOrdinaryAgesAreAccepted) {
   Harness h("150<Enter>0<Enter>30<Enter>");
   ASSERT_TRUE(h.Run([](Program& p) {
     DrawPanel(p, 6);
-    ReadAgeYears(p);
-    ReadAgeMonths(p);
-    ReadAgeDays(p);
+    ReadAgeYears(p.ui, p.dates);
+    ReadAgeMonths(p.ui, p.dates);
+    ReadAgeDays(p.ui, p.dates);
   }));
   EXPECT_TRUE(h.Waits().empty());
   EXPECT_EQ(h.p.dates.ageYears, 150);

@@ -41,8 +41,8 @@ TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   EXPECT_EQ(h.Text(3, 45, 29), "That date falls on a Thursday");
   EXPECT_EQ(h.Attr(3, 45), FNattr(14, 0));
   EXPECT_EQ(h.Text(4, 41, 1), "╚");
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 2);  // the menu over the result window
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 2);  // the menu over the result window
   // The explanation window is gone; the panel keeps the entries.
   EXPECT_EQ(h.Text(5, 34, 7), Blanks(7));
   EXPECT_EQ(h.Attr(5, 34), kBlue);
@@ -83,7 +83,7 @@ TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
   EXPECT_EQ(h.Attr(3, 45), kBlue);
-  EXPECT_EQ(h.p.work.resultWindowOpen, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);
   EXPECT_EQ(h.Text(13, 18, 44), Blanks(44));
 }
 
@@ -133,11 +133,11 @@ TEST(DateOfBirth, ShowsBirthDateAndWeekdayOnTwoLines) {
     std::vector<double> waits{1};
     waits.insert(waits.end(), c.waits.begin(), c.waits.end());
     EXPECT_EQ(h.Waits(), waits) << c.born;
-    EXPECT_EQ(h.p.work.extraWindowOpen, -1);
-    EXPECT_EQ(h.p.work.resultWindowOpen, 0);
+    EXPECT_EQ(h.ui.work.extraWindowOpen, -1);
+    EXPECT_EQ(h.ui.work.resultWindowOpen, 0);
     EXPECT_FALSE(h.p.dates.birthDateMode);
     EXPECT_EQ(h.p.dates.weekdayRow, 2);
-    EXPECT_EQ(h.p.windows.windowCount, 2);
+    EXPECT_EQ(h.ui.windows.windowCount, 2);
   }
 }
 
@@ -181,8 +181,8 @@ TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
   EXPECT_EQ(h.Attr(4, 45), kBlue);
-  EXPECT_EQ(h.p.work.extraWindowOpen, 1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.extraWindowOpen, 1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(19, 18, 44), Blanks(44));
 }
 
@@ -218,13 +218,13 @@ TEST(CalendarInfo, AnyKeyClosesThePage) {
   for (const char* key : {"<F1>", "x", "<Enter>"}) {
     Harness h;
     h.Keys(key);
-    ASSERT_TRUE(h.Run([](Program& p) {
+    ASSERT_TRUE(h.Run([](Toolkit& p) {
       p.screen.SetColours(15, 1);
       p.screen.Clear();
       ShowCalendarInfo(p);
     })) << key;
     EXPECT_EQ(h.console.keysLeft(), 0u) << key;  // an extended key is consumed whole
-    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), Blanks(80)) << key << " row " << row;
   }
 }

@@ -19,7 +19,7 @@
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 // The heap in use, counted by this test program's own allocation functions:
 // each block carries its size just before the bytes handed out.
@@ -166,7 +166,7 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     RoundEnd& e = ends[static_cast<std::size_t>(round)];
     e.liveBytes = gLiveBytes;
     e.liveBlocks = gLiveBlocks;
-    const Program& p = *program;
+    const Toolkit& p = program->ui;
     e.screen = p.screen.image;
     e.currentAttr = p.screen.currentAttr;
     e.windowCount = p.windows.windowCount;

@@ -7,7 +7,7 @@
 
 #include "henry/routines.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr int kAnswer = 0x0E;  // yellow on black
 
 bool RunEquivalency(Harness& h) {
-  return h.Run([](Program& p) {
+  return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     RunHenryEquivalency(p);
@@ -28,7 +28,7 @@ TEST(HenryEquivalency, AsksInsideThePanelBelowTheIntroduction) {
   EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Henry No. Equivalencies ═══════╗");
   EXPECT_EQ(h.Text(9, 4, 14), "[letter only]:");
   EXPECT_EQ(h.Text(17, 20, 28), "Enter letter [`0' for all]: ");
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
@@ -42,8 +42,8 @@ TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
   EXPECT_EQ(h.Text(5, 76, 1), "╝");
   EXPECT_EQ(h.Attr(3, 40), kAnswer);
   // The answer stays for PrepareWorkArea to close; the introduction is gone.
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(6, 2, 33), std::string(33, ' '));
   EXPECT_EQ(h.Text(17, 20, 29), "Enter letter [`0' for all]: a");
 }
@@ -68,7 +68,7 @@ TEST(HenryEquivalency, ZeroShowsTheWholeTable) {
   for (int row = 2; row <= 12; ++row) {
     EXPECT_EQ(h.Text(row, 38, 36), expected[static_cast<std::size_t>(row - 2)]) << row;
   }
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
 }
 
 TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
@@ -107,7 +107,7 @@ TEST(HenryEquivalency, NextChoiceRemovesTheAnswerAndThePanel) {
   EXPECT_EQ(h.Text(2, 33, 48), std::string(48, ' '));
   EXPECT_EQ(h.Text(3, 33, 48), std::string(48, ' '));
   for (int row = 8; row <= 25; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the menu alone
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the menu alone
 }
 
 }  // namespace

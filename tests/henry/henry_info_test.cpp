@@ -9,7 +9,7 @@
 #include "henry/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -52,7 +52,7 @@ TEST(HenryInfoPage, AgreesWithTheHenryNumberReader) {
 
 TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   Harness h;
-  const auto show = [](Program& p) {
+  const auto show = [](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     ShowHenryInfo(p);
@@ -73,7 +73,7 @@ TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   Harness after("x");
   EXPECT_TRUE(after.Run(show));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(after.Row(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(after.p.windows.windowCount, 0);
+  EXPECT_EQ(after.ui.windows.windowCount, 0);
 }
 
 }  // namespace

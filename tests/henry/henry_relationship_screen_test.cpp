@@ -7,7 +7,7 @@
 #include "henry/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kBlue = 0x1F;    // white on blue
 
 // The routine as the menu tree starts it: on a blue screen.
 bool RunRelationship(Harness& h) {
-  return h.Run([](Program& p) {
+  return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     RunHenryRelationship(p);
@@ -59,8 +59,8 @@ TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
   }
-  EXPECT_EQ(h.p.windows.windowCount, 0);
-  EXPECT_NE(h.p.work.resultWindowOpen, -1);  // nothing left for the next routine
+  EXPECT_EQ(h.ui.windows.windowCount, 0);
+  EXPECT_NE(h.ui.work.resultWindowOpen, -1);  // nothing left for the next routine
   EXPECT_FALSE(h.console.KeyWaiting());      // the arrow key went whole
 }
 
@@ -123,8 +123,8 @@ TEST(HenryRelationship, PromptLineIsBlankAgainAfterALongRefusal) {
   Harness h("11111111110<Enter>");
   EXPECT_FALSE(RunRelationship(h));
   EXPECT_EQ(h.Text(18, 20, 41), "Enter number of descendant: " + std::string(13, ' '));
-  EXPECT_EQ(h.p.screen.cursorRow(), 18);
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 18);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(HenryRelationship, LeadingBlanksAndWhatFollowsACommaAreNotPartOfTheNumber) {

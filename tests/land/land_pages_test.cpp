@@ -89,7 +89,7 @@ const std::vector<std::string> kTownshipRows = {
 };
 struct PageCase {
   const char* name;
-  void (*routine)(Program&);
+  void (*routine)(Toolkit&);
   int top, left, height, width;  // the window, frame included
   int textCol;                   // screen column of each row's first cell
   std::string title;
@@ -122,8 +122,8 @@ class LandPage : public ::testing::TestWithParam<PageCase> {
   // Shows the page over a blue screen and stops while it waits for its key.
   void SetUp() override {
     const PageCase& page = GetParam();
-    h.p.screen.SetColours(15, 1);
-    h.p.screen.Clear();
+    h.ui.screen.SetColours(15, 1);
+    h.ui.screen.Clear();
     ASSERT_FALSE(h.Run(page.routine));
   }
   Harness h;
@@ -230,8 +230,8 @@ TEST(LandPageData, BoxCharactersAreTheSingleLineCodes) {
 // the arrow under the diagram stands on row 23 next to the right frame.
 TEST(SectionPage, FillsTheScreenWithItsShadowOnTheLastRow) {
   Harness h;
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
   ASSERT_FALSE(h.Run(ShowSectionMeasurements));
   EXPECT_EQ(h.Text(1, 1, 1), "┌");
   EXPECT_EQ(h.Text(24, 78, 1), "┘");

@@ -8,7 +8,7 @@
 #include "relationship/routines.h"
 #include "screen_text.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr int kYellowOnBlack = 0x0E;
 
 bool RunOnBlue(Harness& h) {
-  return h.Run([](Program& p) {
+  return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     RunCommonAncestorCalculator(p);
@@ -62,7 +62,7 @@ TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
   }
   EXPECT_EQ(h.Text(1, 2, 76), "╔" + Repeated("═", 21) + " Common Ancestor Relationships " + Repeated("═", 22) + "╗");
   EXPECT_EQ(h.Text(18, 2, 76), "╚" + Repeated("═", 74) + "╝");
-  EXPECT_EQ(h.p.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
+  EXPECT_EQ(h.ui.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
   EXPECT_EQ(h.Attr(10, 20), kYellowOnBlack);
   EXPECT_EQ(h.Attr(10, 78), 0x1F);  // no shadow
   EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
@@ -100,7 +100,7 @@ TEST(CommonAncestorScreen, EqualNumbersAskBothAgain) {
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
   EXPECT_EQ(SecondRow(h), Padded("", 37));
-  EXPECT_EQ(h.p.screen.cursorRow(), 20);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 20);
 
   h.Keys("1<Enter>101<Enter>");
   // The routine starts afresh on the same program: the screen and the
@@ -126,8 +126,8 @@ TEST(CommonAncestorScreen, AnswerRepeatsTheNumbersWithoutTheirBlanks) {
   EXPECT_EQ(h.Text(3, 46, 21), "No. 51 and No. 52 are");
   EXPECT_EQ(h.Text(4, 50, 12), " 4th cousins");
   EXPECT_EQ(h.Attr(4, 50), kYellowOnBlack);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   // The box is gone; the panel with the entries as typed stays.
   EXPECT_EQ(Trimmed(h.Text(10, 1, 37)), "");
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person:   51 ", 37));

@@ -8,7 +8,7 @@
 #include "relationship/routines.h"
 #include "screen_text.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kYellowOnBlack = 0x0E;
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
-  const bool returned = h.Run([](Program& p) {
+  const bool returned = h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     RunCousinCalculator(p);
@@ -56,9 +56,9 @@ TEST(CousinCalculatorScreen, ChartRowsStandInTheChartWindow) {
   EXPECT_EQ(h.Text(17, 3, 1), "╚");
   EXPECT_EQ(h.Attr(12, 10), kYellowOnBlack);
   // The arrows and the block are the code page's own characters.
-  EXPECT_EQ(h.p.screen.image.At(5, 9).ch, 25);
-  EXPECT_EQ(h.p.screen.image.At(5, 12).ch, 25);
-  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.p.screen.image.At(12, c).ch, 219);
+  EXPECT_EQ(h.ui.screen.image.At(5, 9).ch, 25);
+  EXPECT_EQ(h.ui.screen.image.At(5, 12).ch, 25);
+  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.ui.screen.image.At(12, c).ch, 219);
   EXPECT_EQ(h.Attr(10, 75), 0);  // the shadow on the right
 }
 
@@ -70,8 +70,8 @@ TEST(CousinCalculatorScreen, PromptsInTheRedPanel) {
   EXPECT_EQ(h.Text(20, 20, 38), Padded("Enter No. of person at left: 2", 38));
   EXPECT_EQ(h.Text(21, 20, 38), Padded("Enter No. of person at top:", 38));
   EXPECT_EQ(h.Attr(20, 20), 0x4F);
-  EXPECT_EQ(h.p.screen.cursorRow(), 21);
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 21);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
@@ -108,8 +108,8 @@ TEST(CousinCalculatorScreen, BadTopNumberKeepsTheLeftNumber) {
 TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
   Harness h("5<Enter>5<Enter>");
   RunOnBlue(h);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   // Rows 2 to 6, columns 34 to 78, lines centred inside.
   EXPECT_EQ(h.Text(2, 34, 1), "╔");
   EXPECT_EQ(h.Text(6, 78, 1), "╝");
@@ -142,7 +142,7 @@ TEST(CousinCalculatorScreen, NextChoiceRemovesTheAnswerAndThePanel) {
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   for (int row = 2; row <= 6; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
   for (int row = 19; row <= 23; ++row) EXPECT_EQ(Trimmed(h.Text(row, 18, 46)), "") << row;
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the main menu alone
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the main menu alone
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "relationship/routines.h"
 #include "screen_text.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
 bool RunOnBlue(Harness& h) {
-  return h.Run([](Program& p) {
+  return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     ShowRelationshipChart(p);
@@ -61,8 +61,8 @@ TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
     Harness h(key);
     EXPECT_TRUE(RunOnBlue(h));
     EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is taken whole
-    EXPECT_EQ(h.p.windows.windowCount, 0);
-    EXPECT_EQ(h.p.work.resultWindowOpen, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.work.resultWindowOpen, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(Trimmed(h.Row(row)), "") << row;
     EXPECT_EQ(h.Attr(13, 40), 0x1F);
   }

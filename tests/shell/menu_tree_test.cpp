@@ -44,8 +44,8 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x<Enter><Enter>");
   EXPECT_TRUE(h.RunProgram());
-  EXPECT_EQ(h.p.screen.cursorRow(), 22);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 22);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
 }
 
 TEST(MenuTree, AhnentafelMenuIsAsTallAsTheMainMenu) {

@@ -15,7 +15,7 @@ Harness ScreenDuringWait(const Harness& h, std::size_t n) {
   Harness view;
   std::size_t seen = 0;
   for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) view.p.screen.image = e.screen;
+    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) view.ui.screen.image = e.screen;
   }
   return view;
 }
@@ -138,10 +138,10 @@ TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
               Cp437ToUtf8(quit_page::kLines[i]));
   }
   for (int i = 2; i <= 5; ++i) EXPECT_EQ(quit_page::kLines[static_cast<std::size_t>(i)].substr(0, 14), std::string(13, ' ') + quit_page::kLines[static_cast<std::size_t>(i)][13]);
-  EXPECT_EQ(h.p.screen.cursorRow(), 22);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
-  EXPECT_EQ(h.p.screen.currentAttr, 0x1F);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // not closed
+  EXPECT_EQ(h.ui.screen.cursorRow(), 22);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
+  EXPECT_EQ(h.ui.screen.currentAttr, 0x1F);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // not closed
 }
 
 }  // namespace

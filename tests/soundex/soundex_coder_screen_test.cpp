@@ -8,7 +8,7 @@
 #include "platform/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -22,10 +22,10 @@ constexpr int kResultRow = 3;    // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
 // The routine as the menu tree starts it: on a clear blue work area.
-void RunCoder(Program& p) {
+void RunCoder(Toolkit& p, SoundexState& soundex) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
-  RunSoundexCoder(p);
+  RunSoundexCoder(p, soundex);
 }
 
 // The inside of the result window, with the blanks around the sentence.
@@ -70,8 +70,8 @@ TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
   EXPECT_EQ(h.Text(14, 61, 1), "╝");
   EXPECT_EQ(h.Text(13, 20, 13), "Enter name:  ");
   EXPECT_EQ(h.Attr(13, 40), kRed);
-  EXPECT_EQ(h.p.screen.cursorRow(), 13);
-  EXPECT_EQ(h.p.screen.cursorCol(), 32);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 13);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 32);
 }
 
 TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
@@ -83,10 +83,10 @@ TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   EXPECT_EQ(h.Attr(kResultRow, 50), kResult);
   EXPECT_EQ(h.Text(6, 2, 20), std::string(20, ' '));  // the table window is gone
   EXPECT_EQ(h.Attr(6, 2), kBlue);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.work.panelTop, 12);
-  EXPECT_EQ(h.p.work.panelLines, 1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.work.panelTop, 12);
+  EXPECT_EQ(h.ui.work.panelLines, 1);
   EXPECT_EQ(h.Text(13, 20, 20), "Enter name: Robert  ");
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_TRUE(h.Waits().empty());
@@ -139,8 +139,8 @@ TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   EXPECT_EQ(Trim(TextOf(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
   for (int row = 2; row <= 5; ++row) {
     for (int col = 34; col <= 80; ++col) {
-      EXPECT_EQ(h.p.screen.image.At(row, col).ch, during.At(row, col).ch) << row << "," << col;
-      EXPECT_EQ(h.p.screen.image.At(row, col).attr, during.At(row, col).attr) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).ch, during.At(row, col).ch) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).attr, during.At(row, col).attr) << row << "," << col;
     }
   }
   // The hint has gone, with its shadow, and nothing else closed with it.
@@ -148,7 +148,7 @@ TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
   }
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
 }
 
 // Entries that leave nothing to code are refused and asked for again.
@@ -165,7 +165,7 @@ TEST(SoundexCoder, RefusesEntriesWithoutALetter) {
     // The old entry was blanked before the prompt came back.
     EXPECT_EQ(h.Text(13, 20, 37), "Enter name: Smith" + std::string(20, ' '));
     EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
-    EXPECT_EQ(h.p.windows.windowCount, 1);
+    EXPECT_EQ(h.ui.windows.windowCount, 1);
   }
 }
 
@@ -209,8 +209,8 @@ TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
   ASSERT_TRUE(h.Run(RunCoder));
   EXPECT_EQ(h.p.soundex.previousDigit, "3");
   ASSERT_TRUE(h.Run([](Program& p) {
-    CloseWindow(p);  // as the menu tree's PrepareWorkArea would
-    RunCoder(p);
+    CloseWindow(p.ui);  // as the menu tree's PrepareWorkArea would
+    RunCoder(p.ui, p.soundex);
   }));
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");

@@ -7,14 +7,14 @@
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_info_page.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
 namespace page = soundex_info_page;
 
-void RunInfo(Program& p) {
+void RunInfo(Toolkit& p) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   ShowSoundexInfo(p);
@@ -49,7 +49,7 @@ TEST(SoundexInfo, AnyKeyClosesThePage) {
     Harness h(key);
     ASSERT_TRUE(h.Run(RunInfo));
     EXPECT_EQ(h.console.keysLeft(), 0u);
-    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 2; row <= 22; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(h.Attr(10, 40), 0x1F);
   }

@@ -7,7 +7,7 @@
 namespace stirps::testing {
 
 Harness::Harness(std::string_view script)
-    : console(ParseKeyScript(script)), program(std::make_unique<Program>(console)), p(*program) {}
+    : console(ParseKeyScript(script)), program(std::make_unique<Program>(console)), p(*program), ui(p.ui) {}
 
 void Harness::Keys(std::string_view script) { console.AddKeys(ParseKeyScript(script)); }
 
@@ -20,17 +20,21 @@ bool Harness::Run(const std::function<void(Program&)>& fn) {
   }
 }
 
+bool Harness::Run(const std::function<void(Toolkit&)>& fn) {
+  return Run([&fn](Program& prog) { fn(prog.ui); });
+}
+
 bool Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
 
 std::string Harness::Text(int row, int col, int length) const {
   std::string codes;
-  for (int c = col; c < col + length && c <= kScreenCols; ++c) codes += static_cast<char>(p.screen.image.At(row, c).ch);
+  for (int c = col; c < col + length && c <= kScreenCols; ++c) codes += static_cast<char>(ui.screen.image.At(row, c).ch);
   return Cp437ToUtf8(codes);
 }
 
 std::string Harness::Row(int row) const { return Text(row, 1, kScreenCols); }
 
-int Harness::Attr(int row, int col) const { return p.screen.image.At(row, col).attr; }
+int Harness::Attr(int row, int col) const { return ui.screen.image.At(row, col).attr; }
 
 std::string Harness::ScreenText() const {
   std::string out;

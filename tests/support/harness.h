@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/scripted_console.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 namespace stirps::testing {
 
@@ -22,6 +22,12 @@ class Harness {
   // Runs fn on the program; returns true when it returned, false when the
   // keys ran out while it waited for one.
   bool Run(const std::function<void(Program&)>& fn);
+  bool Run(const std::function<void(Toolkit&)>& fn);
+  // A routine, called with the parts of the program its parameters name.
+  template <class... Parts>
+  bool Run(void (*routine)(Parts&...)) {
+    return Run([routine](Program& prog) { CallWithParts(prog, routine); });
+  }
   // Runs the whole program from start-up; true when it ended by "Quit".
   bool RunProgram();
 
@@ -37,6 +43,7 @@ class Harness {
   ScriptedConsole console;
   std::unique_ptr<Program> program;
   Program& p;
+  Toolkit& ui;  // p.ui
 };
 
 }  // namespace stirps::testing

@@ -24,7 +24,7 @@ std::string Repeat(const std::string& s, int n) {
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p); })) << keys;
+  EXPECT_TRUE(h.Run([&](Toolkit& p) { entry = ReadEntry(p); })) << keys;
   return entry;
 }
 
@@ -54,28 +54,28 @@ TEST(LineEditor, StopsAt255Characters) {
 
 TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
-  h.p.screen.SetColours(15, 4);
-  h.p.screen.Locate(13, 20);
-  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p); }));
+  h.ui.screen.SetColours(15, 4);
+  h.ui.screen.Locate(13, 20);
+  ASSERT_TRUE(h.Run([](Toolkit& p) { ReadEntry(p); }));
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
-  EXPECT_EQ(h.p.screen.cursorRow(), 14);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
-  EXPECT_FALSE(h.p.screen.image.cursorVisible);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 14);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
+  EXPECT_FALSE(h.ui.screen.image.cursorVisible);
 }
 
 TEST(LineEditor, LongEntryWrapsAndBackspaceFollowsIt) {
   Harness h(std::string(12, 'y') + "<Bksp><Bksp><Bksp><Enter>");
-  h.p.screen.Locate(3, 75);
-  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p); }));
+  h.ui.screen.Locate(3, 75);
+  ASSERT_TRUE(h.Run([](Toolkit& p) { ReadEntry(p); }));
   EXPECT_EQ(h.Text(3, 75, 6), "yyyyyy");
   EXPECT_EQ(h.Text(4, 1, 5), "yyy  ");
 }
 
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
-  h.p.screen.Locate(13, 32);
-  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p); }));
+  h.ui.screen.Locate(13, 32);
+  EXPECT_FALSE(h.Run([](Toolkit& p) { ReadEntry(p); }));
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
@@ -121,11 +121,11 @@ TEST(NumberText, LeadingBlankForTheSign) {
 
 TEST(InputPanel, FrameShadowAndColours) {
   Harness h;
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
-  h.p.work.panelTop = 12;
-  h.p.work.panelLines = 2;
-  DrawInputPanel(h.p);
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
+  h.ui.work.panelTop = 12;
+  h.ui.work.panelLines = 2;
+  DrawInputPanel(h.ui);
   EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeat("═", 42) + "╗");
   EXPECT_EQ(h.Text(13, 18, 44), "║" + std::string(42, ' ') + "║");
   EXPECT_EQ(h.Text(15, 18, 1), "╚");
@@ -138,16 +138,16 @@ TEST(InputPanel, FrameShadowAndColours) {
   EXPECT_EQ(h.Text(16, 19, 44), Repeat("█", 44));
   EXPECT_EQ(h.Text(12, 64, 1), " ");  // nothing beyond the shadow
   EXPECT_EQ(h.Attr(12, 62), 0x1F);
-  EXPECT_EQ(h.p.screen.currentAttr, 0x4F);
+  EXPECT_EQ(h.ui.screen.currentAttr, 0x4F);
 }
 
 TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   Harness h("Smith<Enter>");
-  h.p.screen.SetColours(15, 4);
-  h.p.screen.Locate(13, 20);
-  h.p.screen.Print("old entry that is long");
+  h.ui.screen.SetColours(15, 4);
+  h.ui.screen.Locate(13, 20);
+  h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_TRUE(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -160,9 +160,9 @@ namespace {
 
 TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
   Harness h(std::string(40, 'w') + "<Enter>");
-  h.p.screen.SetColours(15, 4);
+  h.ui.screen.SetColours(15, 4);
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_TRUE(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
   EXPECT_EQ(entry, std::string(29, 'w'));  // columns 32 to 60
   EXPECT_EQ(h.Text(13, 60, 2), "w ");      // the frame's column is not written
 }
@@ -175,8 +175,8 @@ namespace {
 
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
-  h.p.screen.SetColours(15, 4);
-  ASSERT_TRUE(h.Run([](Program& p) {
+  h.ui.screen.SetColours(15, 4);
+  ASSERT_TRUE(h.Run([](Toolkit& p) {
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
   }));
