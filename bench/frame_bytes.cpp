@@ -25,6 +25,7 @@
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "shell/program.h"
@@ -156,7 +157,7 @@ std::vector<Case> WindowCases() {
   // frame, shadow, one line of answer.
   const auto result = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
+    OpenWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, kResultLook);
     CentreInWindow(p, 1, "Person was born 23 February 1900"_cp);
     c.Show(p.screen.image, FrameKind::Still);
     c.Mark();

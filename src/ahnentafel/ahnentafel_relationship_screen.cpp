@@ -3,7 +3,7 @@
 #include "ahnentafel/ahnentafel_relationship.h"
 #include "ahnentafel/ahnentafel_relationship_page.h"
 #include "ahnentafel/routines.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -29,8 +29,7 @@ struct NumberPair {
 NumberPair ReadPair(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
-    p.screen.Locate(kDescendantRow, 20);
-    p.screen.Print(std::string(kEntryBlanks, ' '));
+    BlankPromptRow(p, kDescendantRow, kEntryBlanks);
     const double ancestor = NumberReading(PromptForEntry(p, kAncestorRow, kEntryBlanks, page::kAncestorPrompt));
     if (!IsAcceptedAncestorNo(ancestor)) {
       ShowInvalidNumber(p);
@@ -66,19 +65,15 @@ NumberPair ReadPair(Toolkit& p) {
 
 void AhnentafelRelationship(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
-  OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
+  OpenIntroduction(p, {.height = 6}, page::kTitle);
   PrintRowsInWindow(p, page::kHelpLines, 2);
-  p.work.panelLines = 2;
-  p.work.panelTop = 15;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 15, 2);
 
   const NumberPair pair = ReadPair(p);
   const RelationshipAnswer answer = DescribeRelationship(pair.ancestorNo, pair.descendantNo);
 
   CloseWindow(p);
-  p.work.resultWindowOpen = -1;
-  OpenWindow(p, 2, 34, answer.windowHeight, 45, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = answer.windowHeight, .width = 45});
   for (std::size_t i = 0; i < answer.lines.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, answer.lines[i]);
 }
 

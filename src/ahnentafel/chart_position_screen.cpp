@@ -1,7 +1,7 @@
 #include "ahnentafel/chart_position.h"
 #include "ahnentafel/chart_position_page.h"
 #include "ahnentafel/routines.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -12,12 +12,9 @@ namespace stirps {
 
 void ChartPosition(Toolkit& p) {
   namespace page = chart_position_page;
-  OpenWindow(p, 2, 2, 8, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
+  OpenIntroduction(p, {.height = 8}, page::kTitle);
   PrintRowsInWindow(p, page::kHelpLines, 2);
-  p.work.panelTop = 15;
-  p.work.panelLines = 1;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 15, 1);
 
   double number = 0;
   for (;;) {
@@ -28,9 +25,8 @@ void ChartPosition(Toolkit& p) {
   const std::vector<std::string> lines = ChartPlaceLines(number, ChartPlaceOf(number));
 
   CloseWindow(p);
-  p.work.resultWindowOpen = -1;
   // The longest line reaches the right frame column; it is written whole.
-  OpenWindow(p, 2, 36, ChartWindowHeight(lines), 40, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 36, .height = ChartWindowHeight(lines), .width = 40});
   for (std::size_t i = 0; i < lines.size(); ++i) PrintInWindow(p, static_cast<int>(i) + 1, 2, lines[i]);
 }
 

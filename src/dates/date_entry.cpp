@@ -8,6 +8,7 @@
 #include "dates/date_rules.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
+#include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
@@ -16,11 +17,6 @@
 namespace stirps {
 
 namespace {
-
-void BlankFromColumn20(Toolkit& p, int row, int blanks) {
-  p.screen.Locate(row, 20);
-  p.screen.Print(std::string(static_cast<std::size_t>(blanks), ' '));
-}
 
 double PromptForNumber(Toolkit& p, int row, int blanks, std::string_view prompt) {
   return NumberReading(PromptForEntry(p, row, blanks, prompt));
@@ -40,8 +36,8 @@ double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepte
 void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   const int top = p.work.panelTop;
   for (;;) {
-    BlankFromColumn20(p, top + 2, 40);
-    BlankFromColumn20(p, top + 3, 37);
+    BlankPromptRow(p, top + 2, 40);
+    BlankPromptRow(p, top + 3, 37);
     const double day = PromptForNumber(p, top + 1, 38, "Day of month (date): "_cp);
     if (!DayAccepted(day)) {
       ShowInvalidDate(p);

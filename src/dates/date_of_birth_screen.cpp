@@ -7,7 +7,7 @@
 #include "dates/routines.h"
 #include "dates/show_weekday.h"
 #include "platform/cp437.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/number_text.h"
 #include "ui/toolkit.h"
@@ -15,8 +15,7 @@
 namespace stirps {
 
 void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
-  OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, " Date of Birth From Age "_cp);
+  OpenIntroduction(p, {.height = 9}, " Date of Birth From Age "_cp);
   PrintInWindow(p, 1, 2, "Routine for finding date of birth"_cp);
   PrintInWindow(p, 2, 2, "from age at date of death. Actual"_cp);
   PrintInWindow(p, 3, 2, "date of birth may vary by a day"_cp);
@@ -24,9 +23,7 @@ void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
   PrintInWindow(p, 5, 2, "originally figured."_cp);
   PrintInWindow(p, 7, 2, "Enter dates died and age at death:"_cp);
 
-  p.work.panelLines = 6;
-  p.work.panelTop = 12;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 12, 6);
 
   ReadDate(p, tables, d);
   ReadAgeYears(p, d);
@@ -39,12 +36,12 @@ void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
   const CalendarDate birth = ComputeBirthDate(death, age);
 
   CloseWindow(p);
-  OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
+  // The weekday is written into this window too.
+  OpenResultWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, LeftOpen::Extra);
   CentreInWindow(p, 1,
                  std::string("Person was born"_cp) + NumberText(static_cast<double>(birth.day)) + " " +
                      tables.monthName[static_cast<std::size_t>(birth.month)] +
                      NumberText(static_cast<double>(birth.year)));
-  p.work.extraWindowOpen = -1;
 
   d.dateDay = static_cast<double>(birth.day);
   d.dateMonth = birth.month;

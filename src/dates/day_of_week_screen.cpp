@@ -6,22 +6,19 @@
 #include "dates/routines.h"
 #include "dates/show_weekday.h"
 #include "platform/cp437.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
 
 void RunDayOfWeek(Toolkit& p, const StartupTables& tables, DateState& dates) {
-  OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, " Day of Week From Date "_cp);
+  OpenIntroduction(p, {.height = 6}, " Day of Week From Date "_cp);
   PrintInWindow(p, 1, 2, "Routine for finding day of week for"_cp);
   PrintInWindow(p, 2, 2, "a given date. Valid after 1752."_cp);
   PrintInWindow(p, 4, 2, "Enter date as prompted:"_cp);
 
-  p.work.panelLines = 3;
-  p.work.panelTop = 12;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 12, 3);
 
   // The entry has already warned about an early year; no second warning.
   dates.warningYear = 1800;

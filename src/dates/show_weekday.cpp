@@ -6,7 +6,7 @@
 #include "dates/date_entry.h"
 #include "dates/date_state.h"
 #include "platform/cp437.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -23,8 +23,7 @@ void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
   } else {
     CloseWindow(p);
     d.weekdayRow = 1;
-    OpenWindow(p, 2, 41, 3, 36, FNattr(14, 0), 2, 2, 1);
-    p.work.resultWindowOpen = -1;
+    OpenResultWindow(p, {.row = 2, .col = 41, .height = 3, .width = 36});
   }
   CentreInWindow(p, d.weekdayRow, std::string("That date falls on a "_cp) + weekday);
   if (d.warningYear < 1753) ShowOldStyleWarning(p);

@@ -5,7 +5,7 @@
 #include "henry/henry_equivalency_page.h"
 #include "henry/henry_letter_entry.h"
 #include "henry/routines.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -32,14 +32,14 @@ HenryLetterEntry AskForLetter(Toolkit& p) {
 }
 
 void ShowLetterValue(Toolkit& p, char letter) {
-  OpenWindow(p, 2, 35, 4, 42, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 35, .height = 4, .width = 42});
   const auto answer = HenryEquivalencyAnswer(letter);
   CentreInWindow(p, 1, answer[0]);
   CentreInWindow(p, 2, answer[1]);
 }
 
 void ShowLetterTable(Toolkit& p) {
-  OpenWindow(p, 2, 38, 11, 36, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 38, .height = 11, .width = 36});
   for (const auto& line : henry_equivalency_page::kTable) {
     if (line.centred) {
       CentreInWindow(p, line.row, line.text);
@@ -53,12 +53,9 @@ void ShowLetterTable(Toolkit& p) {
 
 void RunHenryEquivalency(Toolkit& p) {
   namespace page = henry_equivalency_page;
-  OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
+  OpenIntroduction(p, {.height = 9}, page::kTitle);
   for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
-  p.work.panelLines = 1;
-  p.work.panelTop = kPanelTop;
-  DrawInputPanel(p);
+  DrawInputPanel(p, kPanelTop, 1);
 
   const HenryLetterEntry entry = AskForLetter(p);
   CloseWindow(p);
@@ -67,8 +64,6 @@ void RunHenryEquivalency(Toolkit& p) {
   } else {
     ShowLetterValue(p, entry.letter);
   }
-  // Left on the screen; the next routine's PrepareWorkArea closes it.
-  p.work.resultWindowOpen = -1;
 }
 
 }  // namespace stirps

@@ -4,7 +4,7 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -28,21 +28,17 @@ int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
 }  // namespace
 
 void RunCousinCalculator(Toolkit& p) {
-  const int yellowOnBlack = FNattr(14, 0);
-  OpenWindow(p, 2, 3, 16, 72, yellowOnBlack, 2, 2, 1);
+  OpenWindow(p, {.row = 2, .col = 3, .height = 16, .width = 72}, kResultLook);
   PrintRowsInWindow(p, cousin_chart_page::kChart, 1);
-  p.work.panelLines = 2;
-  p.work.panelTop = 19;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 19, 2);
 
   const int left = AskCousinNumber(p, p.work.panelTop + 1, cousin_chart_page::kLeftPrompt);
   const int top = AskCousinNumber(p, p.work.panelTop + 2, cousin_chart_page::kTopPrompt);
   const auto answer = CousinAnswer(left, top);
 
   CloseWindow(p);
-  OpenWindow(p, 2, 34, 5, 45, yellowOnBlack, 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = 5, .width = 45});
   for (std::size_t r = 0; r < answer.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, answer[r]);
-  p.work.resultWindowOpen = -1;  // stays beside the sub-menu until the next routine
 }
 
 }  // namespace stirps

@@ -9,8 +9,9 @@
 namespace stirps {
 
 void ShowHelp(Toolkit& p) {
-  OpenWindow(p, 1, 2, 24, 79, FNattr(14, 0), 1, 0, 1);
-  LabelWindow(p, 2, help_page::kTitle);
+  OpenWindow(p, {.row = 1, .col = 2, .height = 24, .width = 79},
+             {.attr = FNattr(14, 0), .frame = Frame::Single, .shadow = Shadow::None});
+  LabelWindow(p, Label::TopCentre, help_page::kTitle);
   for (const auto& line : help_page::kLines) PrintInWindow(p, line.row, line.col, line.text);
   PauseForKey(p, help_page::kFooter);
   CloseWindow(p);
@@ -18,7 +19,7 @@ void ShowHelp(Toolkit& p) {
 }
 
 void ShowQuit(Toolkit& p) {
-  OpenWindow(p, 9, 11, 11, 60, FNattr(15, 4), 1, 2, 1);
+  OpenWindow(p, {.row = 9, .col = 11, .height = 11, .width = 60}, {.attr = FNattr(15, 4), .frame = Frame::Single});
   PrintRowsInWindow(p, quit_page::kLines, 2);
   p.screen.Locate(22, 1);
   p.screen.SetColours(15, 1);

@@ -26,9 +26,9 @@ void SetMainMenu(MenuSettings& m) {
   m.menuWidth = 30;
   m.menuAttr = FNattr(15, 0);
   m.menuBarAttr = FNattr(0, 7);
-  m.menuFrame = 2;
-  m.menuShadow = 2;
-  m.menuExplode = 1;
+  m.menuFrame = Frame::Double;
+  m.menuShadow = Shadow::Right;
+  m.menuExplode = Opening::Explode;
   m.menuDefault = 7;
 }
 

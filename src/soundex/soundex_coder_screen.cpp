@@ -9,6 +9,7 @@
 #include "soundex/soundex_state.h"
 #include "soundex/surname_prefix.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -30,17 +31,14 @@ constexpr int kPromptBlanks = 37;
 constexpr int kNameMaxLength = kPromptBlanks - static_cast<int>(page::kPrompt.size());
 
 void ShowDigitTable(Toolkit& p) {
-  OpenWindow(p, 2, 2, 5, 38, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTableTitle);
+  OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle);
   PrintRowsInWindow(p, page::kTableLines, 2);
 }
 
 // Asks until the entry holds at least one letter: an empty entry, or one
 // made only of digits and signs, would leave nothing to code.
 std::string ReadName(Toolkit& p) {
-  p.work.panelLines = 1;
-  p.work.panelTop = 12;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 12, 1);
   for (;;) {
     std::string name = TextReading(PromptForEntry(p, p.work.panelTop + 1, kPromptBlanks, page::kPrompt, kNameMaxLength));
     if (HasLetter(name)) return name;
@@ -62,9 +60,8 @@ void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {
   CloseWindow(p);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.
-  OpenWindow(p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = 3, .width = 45});
   CentreInWindow(p, 1, SoundexResultText(result));
-  p.work.resultWindowOpen = -1;
 
   CheckSurnamePrefix(p, result.shownName);
 }

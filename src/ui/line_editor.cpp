@@ -73,10 +73,8 @@ std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view pro
   Screen& s = p.screen;
   // The earlier entry may have reached the panel's frame, past the blanks
   // the routine asks for; the rest of the inside is blanked too.
-  const int width = std::max(blanks, kPanelInsideRight - 20 + 1);
-  s.Locate(row, 20);
-  s.Print(std::string(static_cast<std::size_t>(width), ' '));
-  s.Locate(row, 20);
+  BlankPromptRow(p, row, std::max(blanks, kPanelInsideRight - kPromptCol + 1));
+  s.Locate(row, kPromptCol);
   s.Print(prompt);
   // An entry stops at the panel's right frame: typed on past it, it would
   // overwrite the frame and leave text on the background that nothing

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "ui/input_panel.h"
+
 namespace stirps {
 
 struct Toolkit;
 
 inline constexpr int kMaxEntryLength = 255;
-inline constexpr int kPanelInsideRight = 60;  // the last column inside the input panel
 
 // Reads one entry at the text cursor, echoed in the current colours.
 // Backspace and Left remove the last character, Esc erases the entry, Enter

@@ -10,7 +10,7 @@ void LightBarMenu(Toolkit& p) {
   MenuSettings& m = p.menu;
   OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
              m.menuExplode);
-  LabelWindow(p, 2, m.menuTitle);
+  LabelWindow(p, Label::TopCentre, m.menuTitle);
   for (int i = 1; i <= m.menuCount; ++i) {
     QPRINTC(p.screen, m.menuRow + i, m.menuCol, m.menuCol + m.menuWidth, m.menuItems[static_cast<std::size_t>(i)],
             m.menuAttr);

@@ -19,7 +19,7 @@ void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
 
 void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds) {
   p.console.Beep();
-  OpenWindow(p, row, col, 3, width, attr, 2, 2, 1);
+  OpenWindow(p, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
   CentreInWindow(p, 1, text);
   WaitSeconds(p, seconds);
   CloseWindow(p);

@@ -6,7 +6,7 @@
 namespace stirps {
 
 void PauseForKey(Toolkit& p, std::string_view footer) {
-  LabelWindow(p, 5, footer);
+  LabelWindow(p, Label::BottomCentre, footer);
   ReadKeystroke(p);
 }
 

@@ -7,8 +7,9 @@
 namespace stirps {
 
 void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view title) {
-  OpenWindow(p, window.row, window.col, window.height, window.width, FNattr(14, 0), 1, window.shadow, 1);
-  LabelWindow(p, 2, title);
+  OpenWindow(p, {.row = window.row, .col = window.col, .height = window.height, .width = window.width},
+             {.attr = FNattr(14, 0), .frame = Frame::Single, .shadow = window.shadow});
+  LabelWindow(p, Label::TopCentre, title);
 }
 
 void CloseReferencePage(Toolkit& p, std::string_view footer) {

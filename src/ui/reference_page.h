@@ -6,13 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "ui/window_stack.h"
+
 namespace stirps {
 
 struct Toolkit;
 
 struct PageWindow {
   int row, col, height, width;  // screen position and size, frame included
-  int shadow = 2;               // right, unless the page says otherwise
+  Shadow shadow = Shadow::Right;  // unless the page says otherwise
 };
 
 // Opens the page's window and writes its title.

@@ -20,7 +20,9 @@ struct MenuSettings {
   int menuDefault = 0;
   int menuRow = 2, menuCol = 2, menuWidth = 30;
   int menuAttr = 0, menuBarAttr = 0;
-  int menuFrame = 2, menuShadow = 2, menuExplode = 1;
+  Frame menuFrame = Frame::Double;
+  Shadow menuShadow = Shadow::Right;
+  Opening menuExplode = Opening::Explode;
   int menuBarLast = 0;  // the item under the bar when the menu closed (kept for Esc)
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/input_panel.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -17,9 +18,9 @@ void PrepareWorkArea(Toolkit& p) {
     w.extraWindowOpen = 1;
   }
   p.screen.SetColours(15, 1);
-  const std::string blanks(46, ' ');
+  const std::string blanks(kPanelAreaWidth, ' ');
   for (int row = w.panelTop; row <= w.panelTop + w.panelLines + 4; ++row) {
-    p.screen.Locate(row, 18);
+    p.screen.Locate(row, kPanelLeft);
     p.screen.Print(blanks);
   }
 }

@@ -79,7 +79,7 @@ TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
 
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
-  OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), 1, 2, 0);
+  OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
   ASSERT_TRUE(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }));
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
@@ -89,8 +89,8 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
   BlueWithText(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
-  OpenWindow(h.ui, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 0);
+  OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, 2, 41, 4, 36, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
   h.ui.work = {19, 2, -1, -1};
   PrepareWorkArea(h.ui);
   EXPECT_EQ(h.ui.windows.windowCount, 0);
@@ -109,7 +109,7 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
 TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
   for (int flag : {0, 1}) {
     Harness h;
-    OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
+    OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
     h.ui.work = {2, 0, flag, flag};
     PrepareWorkArea(h.ui);
     EXPECT_EQ(h.ui.windows.windowCount, 1);

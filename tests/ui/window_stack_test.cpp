@@ -46,7 +46,7 @@ TEST(Windows, ShadowedWindowRestoresEveryCoveredCell) {
     Harness h;
     FillPattern(h.ui);
     const ScreenImage before = h.ui.screen.image;
-    OpenWindow(h.ui, 5, 10, 6, 20, FNattr(14, 0), 2, shadow, 1);
+    OpenWindow(h.ui, 5, 10, 6, 20, FNattr(14, 0), Frame::Double, static_cast<Shadow>(shadow), Opening::Explode);
     PrintInWindow(h.ui, 1, 2, "text in it");
     EXPECT_NE(h.ui.screen.image.cells, before.cells);
     CloseWindow(h.ui);
@@ -60,7 +60,7 @@ TEST(Windows, RightShadowCoversTwoColumnsAndARowOffsetByOne) {
   Harness h;
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 0);
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
   EXPECT_EQ(h.ui.screen.image.At(2, 32), before.At(2, 32));  // the window's own top row has no shadow
   for (int row = 3; row <= 11; ++row) {
     EXPECT_EQ(h.ui.screen.image.At(row, 32), (Cell{' ', 0}));
@@ -77,11 +77,11 @@ TEST(Windows, NestedWindowsCloseStepByStep) {
   Harness h;
   FillPattern(h.ui);
   std::vector<ScreenImage> states{h.ui.screen.image};
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 1);
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::Explode);
   states.push_back(h.ui.screen.image);
-  OpenWindow(h.ui, 5, 20, 12, 40, FNattr(14, 0), 1, 2, 1);
+  OpenWindow(h.ui, 5, 20, 12, 40, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::Explode);
   states.push_back(h.ui.screen.image);
-  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), 2, 2, 1);
+  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::Explode);
   for (int i = 2; i >= 0; --i) {
     CloseWindow(h.ui);
     EXPECT_EQ(h.ui.screen.image.cells, states[static_cast<std::size_t>(i)].cells) << i;
@@ -92,7 +92,7 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
   Harness h;
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 5, 5, 2, 10, FNattr(15, 4), 2, 2, 1);
+  OpenWindow(h.ui, 5, 5, 2, 10, FNattr(15, 4), Frame::Double, Shadow::Right, Opening::Explode);
   EXPECT_EQ(h.ui.screen.image.At(5, 5), before.At(5, 5));  // no box
   EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));   // shadow beside
   EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));    // shadow below
@@ -104,21 +104,21 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
 
 TEST(Windows, CentringAndLabels) {
   Harness h;
-  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), 2, 2, 0);
+  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::AtOnce);
   CentreInWindow(h.ui, 1, "That is an invalid date. Try again."_cp);
   EXPECT_EQ(h.Text(22, 23, 35), "That is an invalid date. Try again.");
   CloseWindow(h.ui);
 
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 0);
-  LabelWindow(h.ui, 2, "═ Move Cursor, Press ENTER "_cp);
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  LabelWindow(h.ui, Label::TopCentre, "═ Move Cursor, Press ENTER "_cp);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  LabelWindow(h.ui, 5, " Footer "_cp);
+  LabelWindow(h.ui, Label::BottomCentre, " Footer "_cp);
   EXPECT_EQ(h.Text(11, 12, 8), " Footer ");  // (2 + 31) div 2 - 4
-  LabelWindow(h.ui, 1, "L"_cp);
-  LabelWindow(h.ui, 3, "R"_cp);
-  LabelWindow(h.ui, 4, "l"_cp);
-  LabelWindow(h.ui, 6, "r"_cp);
-  LabelWindow(h.ui, 7, "nothing"_cp);
+  LabelWindow(h.ui, Label::TopLeft, "L"_cp);
+  LabelWindow(h.ui, Label::TopRight, "R"_cp);
+  LabelWindow(h.ui, Label::BottomLeft, "l"_cp);
+  LabelWindow(h.ui, Label::BottomRight, "r"_cp);
+  LabelWindow(h.ui, static_cast<Label>(7), "nothing"_cp);
   EXPECT_EQ(h.Text(2, 4, 1), "L");
   EXPECT_EQ(h.Text(2, 29, 1), "R");
   EXPECT_EQ(h.Text(11, 4, 1), "l");
@@ -134,7 +134,7 @@ TEST(Windows, FrameStyles) {
                {0, "   ", "   "}, {9, "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
-    DrawBox(h.ui, 1, 1, 3, 3, FNattr(15, 1), c.frame);
+    DrawBox(h.ui, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
     EXPECT_EQ(h.Text(1, 1, 3), c.top) << c.frame;
     EXPECT_EQ(h.Text(3, 1, 3), c.bottom) << c.frame;
     EXPECT_EQ(h.Attr(2, 2), 0x1F);
@@ -148,7 +148,7 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
   for (const auto& c : cases) {
     FrameRecorder console;
     Toolkit p(console);
-    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, 2, 0, 1);
+    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, Frame::Double, Shadow::None, Opening::Explode);
     ASSERT_GE(console.frames.size(), 2u);
     const int middle = 2 + c.height / 2;
     // The last frame is the window itself; sides move sideStep per frame
@@ -178,10 +178,10 @@ TEST(Windows, CloseWithNothingOpenSaysSo) {
 
 TEST(Windows, NoRoomIsRefusedWithoutTouchingAnything) {
   Harness h;
-  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.ui, 1, 1, 3, 3, 0x07, 1, 0, 0));
+  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  EXPECT_FALSE(OpenWindow(h.ui, 2, 2, 5, 5, 0x4F, 1, 2, 1));
+  EXPECT_FALSE(OpenWindow(h.ui, 2, 2, 5, 5, 0x4F, Frame::Single, Shadow::Right, Opening::Explode));
   PrintInWindow(h.ui, 1, 1, "lost");
   EXPECT_EQ(h.ui.screen.image.cells, before.cells);
   EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows);
@@ -191,11 +191,11 @@ TEST(Windows, NoRoomIsRefusedWithoutTouchingAnything) {
   EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows - 1);
 
   Harness big;
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, 1, 0, 0));  // 2000 cells
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, 1, 0, 0));
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, 1, 0, 0));
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, 1, 0, 0));  // 8000: full
-  EXPECT_FALSE(OpenWindow(big.ui, 1, 1, 3, 3, 0x07, 1, 0, 0));
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 2000 cells
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 8000: full
+  EXPECT_FALSE(OpenWindow(big.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
   EXPECT_EQ(big.ui.windows.poolUsed, kSavePoolCells);
 }
 

@@ -1,0 +1,33 @@
+// What every calculator is made of besides its prompts: an introduction
+// window at the top left and a result window that stays beside the
+// sub-menu until the next routine's PrepareWorkArea closes it.
+#pragma once
+
+#include <string_view>
+
+#include "ui/attr.h"
+#include "ui/window_stack.h"
+
+namespace stirps {
+
+struct Toolkit;
+
+inline constexpr WindowLook kIntroductionLook{.attr = FNattr(15, 6)};  // white on brown
+inline constexpr WindowLook kResultLook{.attr = FNattr(14, 0)};        // yellow on black
+
+// The introduction's size; it always stands at row 2, column 2.
+struct IntroductionSize {
+  int height;
+  int width = 40;
+};
+
+// Opens the introduction with its title centred on the top frame.
+void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title);
+
+// Which of the two work-area flags tells PrepareWorkArea to close the window.
+enum class LeftOpen { Result, Extra };
+
+// Opens a result window and leaves it for PrepareWorkArea.
+void OpenResultWindow(Toolkit& p, const WindowPlace& place, LeftOpen flag = LeftOpen::Result);
+
+}  // namespace stirps
