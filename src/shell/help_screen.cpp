@@ -1,6 +1,7 @@
 #include "shell/help_screen.h"
 
 #include "shell/help_page.h"
+#include "shell/menus.h"
 #include "shell/quit_page.h"
 #include "ui/attr.h"
 #include "ui/pause.h"
@@ -15,7 +16,7 @@ void ShowHelp(Toolkit& p) {
   for (const auto& line : help_page::kLines) PrintInWindow(p, line.row, line.col, line.text);
   PauseForKey(p, help_page::kFooter);
   CloseWindow(p);
-  p.menu.menuChoice = 8;
+  p.menu.menuChoice = main_menu::kQuit;
 }
 
 void ShowQuit(Toolkit& p) {

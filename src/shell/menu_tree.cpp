@@ -29,7 +29,7 @@ void SetMainMenu(MenuSettings& m) {
   m.menuFrame = Frame::Double;
   m.menuShadow = Shadow::Right;
   m.menuExplode = Opening::Explode;
-  m.menuDefault = 7;
+  m.menuDefault = main_menu::kHelp;
 }
 
 namespace {
@@ -47,10 +47,10 @@ bool RunMainMenu(Toolkit& p, int& current) {
   const int choice = p.menu.menuChoice;
   if (choice == 0) {  // Esc: the main menu again, the bar where it was
     p.menu.menuChoice = p.menu.menuBarLast;
-  } else if (choice <= 6) {
+  } else if (choice <= main_menu::kLastSubMenu) {
     p.menu.menuChoice = 1;
-    current = choice - 1;
-  } else if (choice == 7) {
+    current = choice - main_menu::kFirstSubMenu;
+  } else if (choice == main_menu::kHelp) {
     ShowHelp(p);
   } else {
     ShowQuit(p);
@@ -72,7 +72,7 @@ void RunSubMenu(Program& p, int& current) {
     PrepareWorkArea(ui);
     sub.items[static_cast<std::size_t>(k - 1)].routine(p);
   } else {
-    ui.menu.menuChoice = 8;
+    ui.menu.menuChoice = main_menu::kQuit;  // back in the main menu the bar stands on "Quit"
     PrepareWorkArea(ui);
     current = kMain;
   }

@@ -20,6 +20,15 @@ struct SubMenu {
   std::vector<MenuItem> items;
 };
 
+// The main menu's items by number: 1 to 6 open the sub-menus in the order
+// of SubMenus(), then Help and Quit.
+namespace main_menu {
+inline constexpr int kFirstSubMenu = 1;
+inline constexpr int kLastSubMenu = 6;
+inline constexpr int kHelp = 7;
+inline constexpr int kQuit = 8;
+}  // namespace main_menu
+
 std::string_view MainMenuTitle();
 
 // Main-menu items 1 to 6, in order: Date, Soundex, Ahnentafel,

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "platform/keys.h"
 #include "ui/direct_writers.h"
 #include "ui/key_input.h"
 #include "ui/toolkit.h"
@@ -20,21 +21,23 @@ void LightBarMenu(Toolkit& p) {
   for (;;) {
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuBarAttr);
     // An extended key is matched by its scan code alone, which is why the
-    // capitals H, K, P and M move the bar as the arrows do.
+    // capitals H, K, P and M (the scan codes of Up, Left, Down and Right)
+    // move the bar as the arrows do. The digits are the keypad's arrows with
+    // Num Lock on.
     const int key = ReadKeystroke(p);
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuAttr);
     switch (key) {
-      case 'H': case 'K': case '-': case '8': case '4':
+      case keys::kUp: case keys::kLeft: case '-': case '8': case '4':
         --m.menuChoice;
         break;
-      case 'P': case 'M': case '+': case '2': case '6':
+      case keys::kDown: case keys::kRight: case '+': case '2': case '6':
         ++m.menuChoice;
         break;
-      case 13:
+      case keys::kEnter:
         m.menuBarLast = m.menuChoice;
         CloseWindow(p);
         return;
-      case 27:
+      case keys::kEsc:
         m.menuBarLast = m.menuChoice;
         m.menuChoice = 0;
         CloseWindow(p);
