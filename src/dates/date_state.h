@@ -10,14 +10,12 @@ namespace stirps {
 // Filled once at start-up; read by the date routines. 1-based.
 struct StartupTables {
   std::array<std::string, 13> monthName{};
-  std::array<double, 13> monthDays{};
   std::array<std::string, 8> weekdayName{};  // index 1 is Thursday
 };
 
 struct DateState {
   double dateDay = 0, dateMonth = 0, dateYear = 0;
   double ageYears = 0, ageMonths = 0, ageDays = 0;
-  double weekdayDayCount = 0;
   bool birthDateMode = false;
   int weekdayRow = 1;
   double warningYear = 0;

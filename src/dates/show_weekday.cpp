@@ -14,7 +14,6 @@ namespace stirps {
 void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
   const long long count = CountWeekdayDays(static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                                            static_cast<long long>(d.dateYear));
-  d.weekdayDayCount = static_cast<double>(count);
   const std::string& weekday = tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
 
   if (d.birthDateMode) {
