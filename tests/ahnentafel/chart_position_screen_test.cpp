@@ -10,11 +10,11 @@
 namespace stirps::testing {
 namespace {
 
-bool RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { ChartPosition(p); }); }
+RunEnd RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { ChartPosition(p); }); }
 
 TEST(ChartPositionScreen, AsksInAOneLinePanelUnderItsHelpWindow) {
   Harness h;
-  EXPECT_FALSE(RunChartPosition(h));
+  EXPECT_EQ(RunChartPosition(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔════ Ahnentafel Chart Positions ══════╗");
   const std::vector<std::string> help = {"This routine will calculate a chart", "number and position within the chart",
                                          "for a given ancestor [ahnentafel]",   "number. If the ancestor appears on",
@@ -31,7 +31,7 @@ TEST(ChartPositionScreen, AsksInAOneLinePanelUnderItsHelpWindow) {
 
 TEST(ChartPositionScreen, AChartStartPersonGetsBothPlaces) {
   Harness h("16<Enter>");
-  ASSERT_TRUE(RunChartPosition(h));
+  ASSERT_EQ(RunChartPosition(h), RunEnd::Returned);
   EXPECT_EQ(h.Text(2, 36, 40), "╔══════════════════════════════════════╗");
   EXPECT_EQ(h.Text(3, 38, 18), "No. 16 is located:");
   EXPECT_EQ(h.Text(4, 38, 31), "On Chart No. 2 at Postion No. 1");
@@ -46,14 +46,14 @@ TEST(ChartPositionScreen, AChartStartPersonGetsBothPlaces) {
 
 TEST(ChartPositionScreen, OnePlaceTakesAFourRowWindow) {
   Harness h("5<Enter>");
-  ASSERT_TRUE(RunChartPosition(h));
+  ASSERT_EQ(RunChartPosition(h), RunEnd::Returned);
   EXPECT_EQ(h.Text(4, 38, 31), "On Chart No. 1 at Postion No. 5");
   EXPECT_EQ(h.Text(5, 36, 1), "╚");
 }
 
 TEST(ChartPositionScreen, RefusesOutOfRangeAndFractionsThenTakesTheLimit) {
   Harness h("0<Enter>16777216<Enter>27.5<Enter>abc<Enter><Enter>16777215<Enter>");
-  ASSERT_TRUE(RunChartPosition(h));
+  ASSERT_EQ(RunChartPosition(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 5);
   EXPECT_EQ(h.Waits(), std::vector<double>(5, 2));
   EXPECT_EQ(MessagesShown(h), std::vector<std::string>(5, "That is an invalid number. Try again."));
@@ -65,7 +65,7 @@ TEST(ChartPositionScreen, RefusesOutOfRangeAndFractionsThenTakesTheLimit) {
 
 TEST(ChartPositionScreen, ARefusedEntryIsBlankedBeforeTheNextTry) {
   Harness h("99999999<Enter>");
-  EXPECT_FALSE(RunChartPosition(h));
+  EXPECT_EQ(RunChartPosition(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(16, 20, 37), "Enter ancestor [ahnentafel] No.:     ");
 }
 

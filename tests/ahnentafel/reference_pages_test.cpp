@@ -173,7 +173,7 @@ class ReferencePages : public ::testing::TestWithParam<PageCase> {
   // Runs the routine up to the pause of the page under test.
   void ShowPage(Harness& h) {
     h.Keys(Repeat("x", GetParam().pagesBefore));
-    EXPECT_FALSE(OnBlueScreen(h).Run(GetParam().routine));
+    EXPECT_EQ(OnBlueScreen(h).Run(GetParam().routine), RunEnd::WaitingForKey);
   }
 };
 
@@ -240,7 +240,7 @@ TEST(ReferencePageData, EveryLineFitsItsWindow) {
 
 TEST(AhnentafelInfo, ProseRowsKeepTheirPlaces) {
   Harness h;
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowAhnentafelInfo));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowAhnentafelInfo), RunEnd::WaitingForKey);
   for (int row = 1; row <= 21; ++row) EXPECT_NE(Trimmed(h.Text(2 + row, 4, 71)), "") << row;
   EXPECT_TRUE(Trimmed(h.Text(10, 4, 71)).ends_with("this in an ahnentafel:"));
   EXPECT_NE(h.Text(17, 4, 71).find("\"Sample Ahnentafel List\""), std::string::npos);
@@ -249,7 +249,7 @@ TEST(AhnentafelInfo, ProseRowsKeepTheirPlaces) {
 
 TEST(TinyTafelDataItems, TheIntroductionLeadsIntoTheTable) {
   Harness h("xx");
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowTinyTafelExample));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowTinyTafelExample), RunEnd::WaitingForKey);
   for (int row = 1; row <= 3; ++row) EXPECT_NE(Trimmed(h.Text(1 + row, 3, 74)), "") << row;
   EXPECT_TRUE(Trimmed(h.Text(4, 3, 74)).ends_with("to include in your Tafel:"));
 }
@@ -265,7 +265,7 @@ TEST(SampleList, EntriesAndTheUnderlinedEndOfEachGeneration) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     Harness h(Repeat("x", static_cast<int>(i)));
-    EXPECT_FALSE(OnBlueScreen(h).Run(ShowSampleList));
+    EXPECT_EQ(OnBlueScreen(h).Run(ShowSampleList), RunEnd::WaitingForKey);
     const Expect& e = pages[i];
     for (int row = e.firstRow; row <= e.lastRow; ++row) {
       const std::string line = h.Text(2 + row, 4, 71);
@@ -304,7 +304,7 @@ TEST(SampleList, EntriesAndTheUnderlinedEndOfEachGeneration) {
 
 TEST(SampleList, PreparedByIsCentredAboveTheRule) {
   Harness h;
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowSampleList));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowSampleList), RunEnd::WaitingForKey);
   for (int row : {3, 4}) {
     const std::string text = Trimmed(h.Text(row, 3, 73));
     ASSERT_FALSE(text.empty());
@@ -327,7 +327,7 @@ TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
     Harness h(Repeat(GetParam(), r.pages));
     OnBlueScreen(h);
     const std::string before = h.ScreenText();
-    ASSERT_TRUE(h.Run(r.run));
+    ASSERT_EQ(h.Run(r.run), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);
     EXPECT_EQ(h.ui.windows.windowCount, 0);
     EXPECT_EQ(h.ScreenText(), before);
@@ -343,7 +343,7 @@ TEST(GenerationTable, ClosesTheWayAResultWindowDoes) {
   h.ui.work.panelLines = 2;
   h.ui.screen.Locate(16, 20);
   h.ui.screen.Print("left over");
-  ASSERT_TRUE(h.Run(ShowGenerationTable));
+  ASSERT_EQ(h.Run(ShowGenerationTable), RunEnd::Returned);
   EXPECT_EQ(h.ui.work.resultWindowOpen, 1);  // closed by the clean-up between routines
   EXPECT_EQ(h.Text(16, 20, 9), "         ");  // which also clears the panel area
   EXPECT_EQ(h.ui.windows.windowCount, 0);

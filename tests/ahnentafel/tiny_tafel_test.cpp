@@ -59,7 +59,7 @@ class TinyTafelExample : public ::testing::Test {
  protected:
   void SetUp() override {
     Harness h;
-    EXPECT_FALSE(OnBlueScreen(h).Run(ShowTinyTafelExample));
+    EXPECT_EQ(OnBlueScreen(h).Run(ShowTinyTafelExample), RunEnd::WaitingForKey);
     // Window rows 1 to 21, from window column 2 of the window at column 9.
     for (int row = 1; row <= 21; ++row) {
       std::string line = h.Text(1 + row, 11, 57);

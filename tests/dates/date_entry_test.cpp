@@ -45,7 +45,7 @@ void DrawPanel(Program& prog, int lines) {
   DrawInputPanel(p);
 }
 
-bool RunReadDate(Harness& h) {
+RunEnd RunReadDate(Harness& h) {
   return h.Run([](Program& p) {
     DrawPanel(p, 3);
     ReadDate(p.ui, p.tables, p.dates);
@@ -56,7 +56,7 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 TEST(ReadDate, AcceptsADateAndLeavesTheEntriesInThePanel) {
   Harness h("15th<Enter>fEB<Enter>1904<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.p.dates.dateDay, 15);
   EXPECT_EQ(h.p.dates.dateMonth, 2);
   EXPECT_EQ(h.p.dates.dateYear, 1904);
@@ -73,7 +73,7 @@ TEST(ReadDate, AcceptsADateAndLeavesTheEntriesInThePanel) {
 TEST(ReadDate, DayTooLargeForMonthRestartsBeforeTheYear) {
   for (const char* script : {"31<Enter>Apr<Enter>", "30<Enter>Feb<Enter>", "31<Enter>nov<Enter>"}) {
     Harness h(script);
-    EXPECT_FALSE(RunReadDate(h)) << script;  // waiting for a new day
+    EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey) << script;  // waiting for a new day
     ASSERT_EQ(h.Waits(), std::vector<double>{2}) << script;
     const ScreenImage during = ScreensDuringWaits(h)[0];
     EXPECT_EQ(TextOf(during, 22, 23, 35), "That is an invalid date. Try again.");
@@ -91,7 +91,7 @@ TEST(ReadDate, TwentyNinthOfFebruaryInACommonYearAsksTheWholeDateAgain) {
   // Had only the year been asked again, "1" would be refused as a year and
   // the keys would run out.
   Harness h("29<Enter>Feb<Enter>1900<Enter>1<Enter>Mar<Enter>1900<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
   EXPECT_EQ(TextOf(ScreensDuringWaits(h)[0], 15, 20, 28), "Year (all four digits): 1900");
   EXPECT_EQ(h.p.dates.dateDay, 1);
@@ -102,19 +102,19 @@ TEST(ReadDate, TwentyNinthOfFebruaryInACommonYearAsksTheWholeDateAgain) {
 TEST(ReadDate, TwentyNinthOfFebruaryInLeapYears) {
   for (const char* year : {"2000", "1904", "2400"}) {
     Harness h(std::string("29<Enter>Feb<Enter>") + year + "<Enter>");
-    ASSERT_TRUE(RunReadDate(h)) << year;
+    ASSERT_EQ(RunReadDate(h), RunEnd::Returned) << year;
     EXPECT_TRUE(h.Waits().empty()) << year;
     EXPECT_EQ(h.p.dates.dateDay, 29);
   }
   Harness h("29<Enter>Feb<Enter>3000<Enter>");
-  EXPECT_FALSE(RunReadDate(h));
+  EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
   EXPECT_EQ(h.ui.screen.cursorRow(), 13);  // back at the day
 }
 
 TEST(ReadDate, BadYearAsksOnlyTheYear) {
   Harness h("15<Enter>Jun<Enter>999<Enter>10000<Enter>1800.5<Enter>x<Enter>1999<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2}));
   EXPECT_EQ(h.Beeps(), 4);
   EXPECT_EQ(h.p.dates.dateDay, 15);
@@ -127,7 +127,7 @@ TEST(ReadDate, BadYearAsksOnlyTheYear) {
 
 TEST(ReadDate, BadMonthAsksOnlyTheMonth) {
   Harness h("15<Enter><Enter>Ma<Enter>Mai<Enter>,Jan<Enter>Sept<Enter>1999<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.dateDay, 15);
   EXPECT_EQ(h.p.dates.dateMonth, 9);
@@ -137,7 +137,7 @@ TEST(ReadDate, BadMonthAsksOnlyTheMonth) {
 TEST(ReadDate, BadDayAsksTheDayAgain) {
   // Below 1, above 31, not a number, and a fraction.
   Harness h("0<Enter>32<Enter>x<Enter>15.5<Enter>15<Enter>Jun<Enter>1999<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.dateDay, 15);
   EXPECT_EQ(h.p.dates.dateMonth, 6);
@@ -145,7 +145,7 @@ TEST(ReadDate, BadDayAsksTheDayAgain) {
 
 TEST(ReadDate, MonthEntryStaysInsideThePanel) {
   Harness h("15<Enter>September<Enter>1999<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.p.dates.dateMonth, 9);
   EXPECT_EQ(h.Text(14, 56, 6), "Septe║");
   EXPECT_EQ(h.Text(14, 62, 2), "██");  // the shadow is untouched
@@ -153,7 +153,7 @@ TEST(ReadDate, MonthEntryStaysInsideThePanel) {
 
 TEST(ReadDate, EarlyYearIsAcceptedAfterTheOldStyleWarning) {
   Harness h("14<Enter>Sep<Enter>1752<Enter>");
-  ASSERT_TRUE(RunReadDate(h));
+  ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.p.dates.dateYear, 1752);
   EXPECT_EQ(h.Waits(), std::vector<double>{2.5});
   EXPECT_EQ(h.Beeps(), 1);
@@ -174,7 +174,7 @@ TEST(ReadDate, EarlyYearIsAcceptedAfterTheOldStyleWarning) {
 
 TEST(ReadDate, EarlyTwentyNinthOfFebruaryWarnsThenStartsAgain) {
   Harness h("29<Enter>Feb<Enter>1700<Enter>");
-  EXPECT_FALSE(RunReadDate(h));
+  EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2.5, 2}));
   EXPECT_EQ(h.ui.screen.cursorRow(), 13);
 }
@@ -183,12 +183,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
   const std::string nines(255, '9');
   Harness h("-1<Enter>2.5<Enter>" + nines + "<Enter>100000<Enter>99999<Enter>" + "12<Enter>0.5<Enter>11<Enter>" +
             "31<Enter>-0<Enter>");
-  ASSERT_TRUE(h.Run([](Program& p) {
+  ASSERT_EQ(h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }));
+  }), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.ageYears, 99999);
   EXPECT_EQ(h.p.dates.ageMonths, 11);
@@ -200,12 +200,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
 
 TEST(AgePrompts, ZeroAndOrdinaryAgesAreAccepted) {
   Harness h("150<Enter>0<Enter>30<Enter>");
-  ASSERT_TRUE(h.Run([](Program& p) {
+  ASSERT_EQ(h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }));
+  }), RunEnd::Returned);
   EXPECT_TRUE(h.Waits().empty());
   EXPECT_EQ(h.p.dates.ageYears, 150);
   EXPECT_EQ(h.p.dates.ageMonths, 0);

@@ -35,7 +35,7 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter>");
-  EXPECT_FALSE(h.RunProgram());  // back in the Date menu, waiting
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // back in the Date menu, waiting
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(3, 41, 36), "║   That date falls on a Thursday  ║");
   EXPECT_EQ(h.Text(3, 45, 29), "That date falls on a Thursday");
@@ -54,7 +54,7 @@ TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
 
 TEST(DayOfWeek, ExplanationWindowWhileTheDateIsAsked) {
   Harness h(std::string(kDateMenu) + "<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔═══════ Day of Week From Date ════════╗");
   EXPECT_EQ(h.Text(3, 4, 35), "Routine for finding day of week for");
   EXPECT_EQ(h.Text(4, 4, 31), "a given date. Valid after 1752.");
@@ -79,7 +79,7 @@ TEST(DayOfWeek, EarlyDateWarnsOnceDuringEntryOnly) {
 
 TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
   EXPECT_EQ(h.Attr(3, 45), kBlue);
@@ -121,7 +121,7 @@ TEST(DateOfBirth, ShowsBirthDateAndWeekdayOnTwoLines) {
   };
   for (const BirthScreen& c : cases) {
     Harness h(std::string(kDateMenu) + "<Down><Enter>" + c.entries);
-    EXPECT_FALSE(h.RunProgram()) << c.born;
+    EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << c.born;
     const std::string born = c.born, weekday = c.weekday;
     const int bornCol = 59 - static_cast<int>(born.size()) / 2;
     const int weekdayCol = 59 - static_cast<int>(weekday.size()) / 2;
@@ -162,7 +162,7 @@ TEST(DateOfBirth, LongestSentenceFitsInsideTheWindow) {
 
 TEST(DateOfBirth, PanelAndExplanationWhileAsking) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Date of Birth From Age ════════╗");
   const char* lines[] = {"Routine for finding date of birth", "from age at date of death. Actual",
                          "date of birth may vary by a day", "or so because of the way age was", "originally figured."};
@@ -177,7 +177,7 @@ TEST(DateOfBirth, PanelAndExplanationWhileAsking) {
 
 TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>0<Enter>0<Enter>15<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
   EXPECT_EQ(h.Attr(4, 45), kBlue);
@@ -201,7 +201,7 @@ TEST(CalendarInfo, PageLinesAndMarkedTerms) {
 
 TEST(CalendarInfo, PageWaitsUnderItsFooter) {
   Harness h(std::string(kDateMenu) + "<Down><Down><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 9, 61).substr(0, 3), "┌");
   EXPECT_NE(h.Text(2, 9, 61).find(" Old Style & New Style Dates "), std::string::npos);
   EXPECT_EQ(h.Text(3, 11, 56), "If the death date and age at death you entered result in");
@@ -218,11 +218,11 @@ TEST(CalendarInfo, AnyKeyClosesThePage) {
   for (const char* key : {"<F1>", "x", "<Enter>"}) {
     Harness h;
     h.Keys(key);
-    ASSERT_TRUE(h.Run([](Toolkit& p) {
+    ASSERT_EQ(h.Run([](Toolkit& p) {
       p.screen.SetColours(15, 1);
       p.screen.Clear();
       ShowCalendarInfo(p);
-    })) << key;
+    }), RunEnd::Returned) << key;
     EXPECT_EQ(h.console.keysLeft(), 0u) << key;  // an extended key is consumed whole
     EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), Blanks(80)) << key << " row " << row;

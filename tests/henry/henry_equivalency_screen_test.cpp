@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kAnswer = 0x0E;  // yellow on black
 
-bool RunEquivalency(Harness& h) {
+RunEnd RunEquivalency(Harness& h) {
   return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
@@ -24,7 +24,7 @@ bool RunEquivalency(Harness& h) {
 
 TEST(HenryEquivalency, AsksInsideThePanelBelowTheIntroduction) {
   Harness h;
-  EXPECT_FALSE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Henry No. Equivalencies ═══════╗");
   EXPECT_EQ(h.Text(9, 4, 14), "[letter only]:");
   EXPECT_EQ(h.Text(17, 20, 28), "Enter letter [`0' for all]: ");
@@ -33,7 +33,7 @@ TEST(HenryEquivalency, AsksInsideThePanelBelowTheIntroduction) {
 
 TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
   Harness h("a<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Text(2, 35, 1), "╔");
   EXPECT_EQ(h.Text(2, 76, 1), "╗");
   EXPECT_EQ(h.Text(3, 35, 42), "║  The number equivalent of the letter A ║");
@@ -50,7 +50,7 @@ TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
 
 TEST(HenryEquivalency, ZeroShowsTheWholeTable) {
   Harness h("0<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 0);
   const std::vector<std::string> expected = {
       "╔══════════════════════════════════╗",
@@ -75,7 +75,7 @@ TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
   // Empty, two characters, a digit, a "-", a blank, then codes 64, 91, 96
   // and 123 on each side of the two letter ranges.
   Harness h("<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>z<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 10);
   EXPECT_EQ(h.Waits(), std::vector<double>(10, 2.0));
   EXPECT_EQ(h.Text(3, 38, 37), "The number equivalent of the letter Z");
@@ -84,7 +84,7 @@ TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
 
 TEST(HenryEquivalency, PromptLineIsBlankAgainAfterALongRefusal) {
   Harness h("abcdefghijklm<Enter>");
-  EXPECT_FALSE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(17, 20, 41), "Enter letter [`0' for all]: " + std::string(13, ' '));
 }
 
@@ -92,7 +92,7 @@ constexpr const char* kToEquivalencies = "<Down><Down><Down><Down><Down><Down><E
 
 TEST(HenryEquivalency, AnswerStaysBesideTheHenryMenu) {
   Harness h(std::string(kToEquivalencies) + "k<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(h.Text(4, 39, 34), "in the Modified Henry system is 20");
@@ -102,7 +102,7 @@ TEST(HenryEquivalency, AnswerStaysBesideTheHenryMenu) {
 TEST(HenryEquivalency, NextChoiceRemovesTheAnswerAndThePanel) {
   // After the answer: "Henry System Information", and a key to leave it.
   Harness h(std::string(kToEquivalencies) + "k<Enter><Up><Up><Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Text(2, 33, 48), std::string(48, ' '));
   EXPECT_EQ(h.Text(3, 33, 48), std::string(48, ' '));

@@ -57,7 +57,7 @@ TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
     p.screen.Clear();
     ShowHenryInfo(p);
   };
-  EXPECT_FALSE(h.Run(show));
+  EXPECT_EQ(h.Run(show), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 76).substr(0, 3), "┌");
   EXPECT_NE(h.Row(2).find("─ Henry-Type Numbering Systems ─"), std::string::npos);
   for (int r = 1; r <= 20; ++r) {
@@ -71,7 +71,7 @@ TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   EXPECT_EQ(h.Attr(3, 4), 0x0E);
 
   Harness after("x");
-  EXPECT_TRUE(after.Run(show));
+  EXPECT_EQ(after.Run(show), RunEnd::Returned);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(after.Row(row), std::string(80, ' ')) << row;
   EXPECT_EQ(after.ui.windows.windowCount, 0);
 }

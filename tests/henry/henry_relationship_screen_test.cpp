@@ -17,7 +17,7 @@ constexpr int kPanel = 0x4F;   // white on red
 constexpr int kBlue = 0x1F;    // white on blue
 
 // The routine as the menu tree starts it: on a blue screen.
-bool RunRelationship(Harness& h) {
+RunEnd RunRelationship(Harness& h) {
   return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
@@ -27,7 +27,7 @@ bool RunRelationship(Harness& h) {
 
 TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {
   Harness h;
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔════ Relationship From Henry No. ═════╗");
   EXPECT_EQ(h.Text(3, 4, 36), "Routine for describing the relation-");
   EXPECT_EQ(h.Text(9, 4, 30), "[use only digits and letters]:");
@@ -37,7 +37,7 @@ TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {
 
 TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   Harness h("1b1c21<Enter>");
-  EXPECT_FALSE(RunRelationship(h));  // waiting for the key under the answer
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);  // waiting for the key under the answer
   EXPECT_EQ(h.Text(2, 2, 3), "╔══");
   EXPECT_EQ(h.Text(3, 3, 25), " No. 1 is the progenitor ");
   EXPECT_EQ(h.Text(4, 4, 25), "No. 1B is 1's 11th child ");
@@ -54,7 +54,7 @@ TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
 
 TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   Harness h("12<Enter><Down>");
-  EXPECT_TRUE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::Returned);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
@@ -94,7 +94,7 @@ TEST(HenryRelationship, TwelveCharactersFitInsideTheFrame) {
 TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
   // Too short, empty, with a 0, 13 characters, a blank, a "-", a ".".
   Harness h("1<Enter><Enter>1203<Enter>1111111111111<Enter>1 2<Enter>1-2<Enter>1.2<Enter>12<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 7);
   EXPECT_EQ(h.Waits(), std::vector<double>(7, 2.0));
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
@@ -113,7 +113,7 @@ std::string MessageRow(const Harness& h) {
 
 TEST(HenryRelationship, RefusalSaysInvalidNumber) {
   Harness h("10<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_NE(MessageRow(h).find("That is an invalid number. Try again."), std::string::npos);
 }
 
@@ -121,7 +121,7 @@ TEST(HenryRelationship, RefusalSaysInvalidNumber) {
 // leave characters behind on the prompt line.
 TEST(HenryRelationship, PromptLineIsBlankAgainAfterALongRefusal) {
   Harness h("11111111110<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(18, 20, 41), "Enter number of descendant: " + std::string(13, ' '));
   EXPECT_EQ(h.ui.screen.cursorRow(), 18);
   EXPECT_EQ(h.ui.screen.cursorCol(), 48);
@@ -129,7 +129,7 @@ TEST(HenryRelationship, PromptLineIsBlankAgainAfterALongRefusal) {
 
 TEST(HenryRelationship, LeadingBlanksAndWhatFollowsACommaAreNotPartOfTheNumber) {
   Harness h("  1a,0<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_EQ(h.Text(4, 4, 24), "No. 1A is 1's 10th child");
 }
@@ -138,7 +138,7 @@ TEST(HenryRelationship, LeadingBlanksAndWhatFollowsACommaAreNotPartOfTheNumber) 
 // area with its bar on "Main Menu".
 TEST(HenryRelationship, FromTheMenuBackToTheHenryMenu) {
   Harness h("<Down><Down><Down><Down><Down><Down><Enter><Enter>1b1c21<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   for (int row = 8; row <= 25; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;

@@ -48,7 +48,7 @@ TEST_P(LandPageClose, AnyKeyClosesThePageAndRestoresTheScreen) {
     Harness h(key);
     FillWithPattern(h.ui);
     const ScreenImage before = h.ui.screen.image;
-    ASSERT_TRUE(h.Run(GetParam().routine));
+    ASSERT_EQ(h.Run(GetParam().routine), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is consumed whole
     EXPECT_TRUE(h.ui.screen.image.cells == before.cells);
     EXPECT_EQ(h.ui.screen.cursorRow(), 12);
@@ -60,7 +60,7 @@ TEST_P(LandPageClose, AnyKeyClosesThePageAndRestoresTheScreen) {
 
 TEST_P(LandPageClose, ReadsExactlyOneKeystroke) {
   Harness h("<Right>q");
-  ASSERT_TRUE(h.Run(GetParam().routine));
+  ASSERT_EQ(h.Run(GetParam().routine), RunEnd::Returned);
   EXPECT_EQ(h.console.keysLeft(), 1u);  // "q" is left for whatever comes next
 }
 
@@ -71,13 +71,13 @@ TEST_P(LandPageClose, ProgramReturnsToMeasurementMenuOnMainMenu) {
   for (int i = 1; i < GetParam().menuItem; ++i) downs += "<Down>";
   const std::string choose = "<Up><Enter>" + downs + "<Enter>";
   Harness atPage(choose);
-  EXPECT_FALSE(atPage.RunProgram());
+  EXPECT_EQ(atPage.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_NE(atPage.ScreenText().find(GetParam().title), std::string::npos);
 
   Harness viaPage(choose + "<PgDn>");
-  EXPECT_FALSE(viaPage.RunProgram());
+  EXPECT_EQ(viaPage.RunProgram(), RunEnd::WaitingForKey);
   Harness direct("<Up><Enter><Down><Down><Down>");
-  EXPECT_FALSE(direct.RunProgram());
+  EXPECT_EQ(direct.RunProgram(), RunEnd::WaitingForKey);
 
   EXPECT_EQ(viaPage.Text(2, 2, 30), "╔════ Measurement Menu ══════╗");
   EXPECT_EQ(viaPage.Text(6, 3, 28), "          Main Menu         ");

@@ -124,7 +124,7 @@ class LandPage : public ::testing::TestWithParam<PageCase> {
     const PageCase& page = GetParam();
     h.ui.screen.SetColours(15, 1);
     h.ui.screen.Clear();
-    ASSERT_FALSE(h.Run(page.routine));
+    ASSERT_EQ(h.Run(page.routine), RunEnd::WaitingForKey);
   }
   Harness h;
 };
@@ -232,7 +232,7 @@ TEST(SectionPage, FillsTheScreenWithItsShadowOnTheLastRow) {
   Harness h;
   h.ui.screen.SetColours(15, 1);
   h.ui.screen.Clear();
-  ASSERT_FALSE(h.Run(ShowSectionMeasurements));
+  ASSERT_EQ(h.Run(ShowSectionMeasurements), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(1, 1, 1), "┌");
   EXPECT_EQ(h.Text(24, 78, 1), "┘");
   EXPECT_EQ(h.Text(23, 76, 3), "─>│");

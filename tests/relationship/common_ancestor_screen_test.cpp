@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kYellowOnBlack = 0x0E;
 
-bool RunOnBlue(Harness& h) {
+RunEnd RunOnBlue(Harness& h) {
   return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
@@ -32,7 +32,7 @@ std::string SecondRow(const Harness& h) { return h.Text(21, 20, 37); }
 
 TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
   Harness h;
-  EXPECT_FALSE(RunOnBlue(h));  // waiting for the first person
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the first person
   struct Line {
     int row, col;
     const char* text;
@@ -71,7 +71,7 @@ TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
 
 TEST(CommonAncestorScreen, BadFirstNumberAsksTheFirstAgain) {
   Harness h("13<Enter>11.1<Enter>012<Enter>21x<Enter><Enter>11<Enter>12<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 5);
   EXPECT_EQ(h.Waits(), std::vector<double>(5, 2.0));
   for (const auto& e : h.console.events()) {
@@ -87,7 +87,7 @@ TEST(CommonAncestorScreen, BadSecondNumberKeepsTheFirst) {
   // Were the first asked again, "32" would be taken for it and the keys
   // would run out at the second prompt.
   Harness h("21<Enter>30<Enter>32<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: 21", 37));
   EXPECT_EQ(SecondRow(h), Padded("  Enter No. of second person: 32", 37));
@@ -96,7 +96,7 @@ TEST(CommonAncestorScreen, BadSecondNumberKeepsTheFirst) {
 
 TEST(CommonAncestorScreen, EqualNumbersAskBothAgain) {
   Harness h("1<Enter> 1 <Enter>");
-  EXPECT_FALSE(RunOnBlue(h));  // asked for the first person again
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // asked for the first person again
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
   EXPECT_EQ(SecondRow(h), Padded("", 37));
@@ -105,20 +105,20 @@ TEST(CommonAncestorScreen, EqualNumbersAskBothAgain) {
   h.Keys("1<Enter>101<Enter>");
   // The routine starts afresh on the same program: the screen and the
   // panel are drawn anew, the answer is reached with no further refusal.
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 1 is No. 101's", "8th great grandparent"}));
 }
 
 TEST(CommonAncestorScreen, EqualNumbersThenANewPairGiveTheAnswer) {
   Harness h("12<Enter>12<Enter>42<Enter>11<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 42 is No. 11's", "great grandnephew/niece"}));
 }
 
 TEST(CommonAncestorScreen, AnswerRepeatsTheNumbersWithoutTheirBlanks) {
   Harness h("  51 <Enter> 52<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 0);
   // Rows 2 to 5, columns 38 to 73; the phrase keeps its leading blank.
   EXPECT_EQ(h.Text(2, 38, 1), "╔");

@@ -17,7 +17,7 @@ constexpr int kYellowOnBlack = 0x0E;
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
-  const bool returned = h.Run([](Toolkit& p) {
+  const bool returned = RunEnd::Returned == h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     RunCousinCalculator(p);
@@ -128,7 +128,7 @@ constexpr const char* kCousinFromMenus = "<Up><Up><Up><Enter><Enter>2<Enter>2<En
 
 TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
   Harness h(kCousinFromMenus);
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandchild/grandparent's", "second cousin is your",
@@ -138,7 +138,7 @@ TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
 
 TEST(CousinCalculatorScreen, NextChoiceRemovesTheAnswerAndThePanel) {
   Harness h(std::string(kCousinFromMenus) + "<Enter>");  // "Main Menu"
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   for (int row = 2; row <= 6; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
   for (int row = 19; row <= 23; ++row) EXPECT_EQ(Trimmed(h.Text(row, 18, 46)), "") << row;

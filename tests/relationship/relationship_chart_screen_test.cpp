@@ -11,7 +11,7 @@
 namespace stirps::testing {
 namespace {
 
-bool RunOnBlue(Harness& h) {
+RunEnd RunOnBlue(Harness& h) {
   return h.Run([](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
@@ -21,7 +21,7 @@ bool RunOnBlue(Harness& h) {
 
 TEST(RelationshipChartScreen, RowsStandOnThePage) {
   Harness h;
-  EXPECT_FALSE(RunOnBlue(h));  // waiting for the key
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the key
   const char* rows[] = {
       "Great   Great    Great     1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
       "Great   Grand-   Great     3 Times     3 Times     3 Times     3 Times",
@@ -59,7 +59,7 @@ TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
   for (const char* key : {"<Enter>", "x", "<F1>", "<Esc>"}) {
     SCOPED_TRACE(key);
     Harness h(key);
-    EXPECT_TRUE(RunOnBlue(h));
+    EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is taken whole
     EXPECT_EQ(h.ui.windows.windowCount, 0);
     EXPECT_EQ(h.ui.work.resultWindowOpen, 0);
@@ -70,7 +70,7 @@ TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
 
 TEST(RelationshipChartScreen, BackInTheSubMenuOnMainMenu) {
   Harness h("<Up><Up><Up><Enter><Down><Down><Enter>q");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(Trimmed(h.Text(13, 33, 48)), "");

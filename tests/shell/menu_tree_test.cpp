@@ -19,7 +19,7 @@ int BarRow(const Harness& h) {
 
 TEST(MenuTree, FirstMainMenuHighlightsHelp) {
   Harness h;
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
   EXPECT_EQ(BarRow(h), 9);
@@ -35,7 +35,7 @@ TEST(MenuTree, KeyTypedDuringWelcomeActsInMainMenu) {
 
 TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x");  // Date Information, closed by a key
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
   EXPECT_EQ(BarRow(h), 6);
@@ -43,7 +43,7 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
 
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x<Enter><Enter>");
-  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
   EXPECT_EQ(h.ui.screen.cursorRow(), 22);
   EXPECT_EQ(h.ui.screen.cursorCol(), 1);
 }
@@ -64,7 +64,7 @@ TEST(MenuTree, EscInSubMenuGoesToMainMenuOnQuit) {
 
 TEST(MenuTree, EscInMainMenuKeepsTheBar) {
   Harness h("<Up><Esc>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(BarRow(h), 8);
 }
 

@@ -95,7 +95,7 @@ TEST(Menus, LongestItemFillsTheInside) {
 
 TEST(Help, PageAndWayBack) {
   Harness h("<Enter>");  // the bar starts on Help
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(1, 2, 1), "┌");
   EXPECT_EQ(h.Text(24, 80, 1), "┘");
   EXPECT_EQ(h.Text(1, 22, 38), "─ ROUTINES IN THIS VERSION OF STIRPS ─");
@@ -113,7 +113,7 @@ TEST(Help, PageAndWayBack) {
 
 TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
   Harness h("<Enter><F7>");  // an extended key too
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on Quit
   EXPECT_EQ(h.console.keysLeft(), 0u);
@@ -121,12 +121,12 @@ TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
 
 TEST(Help, EnterAtOnceAfterHelpQuits) {
   Harness h("<Enter>x<Enter>");
-  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
 }
 
 TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
   Harness h("<Down><Enter>");
-  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
   EXPECT_EQ(h.Text(9, 11, 1), "┌");
   EXPECT_EQ(h.Text(19, 70, 1), "┘");
   EXPECT_EQ(h.Attr(12, 40), 0x4F);

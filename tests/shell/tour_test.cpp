@@ -17,7 +17,7 @@ TEST(Tour, EveryItemOnceAndBackToTheMainMenu) {
   std::stringstream script;
   script << file.rdbuf();
   Harness h(script.str());
-  EXPECT_FALSE(h.RunProgram());  // waiting in the main menu
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // waiting in the main menu
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on "Quit"
   EXPECT_EQ(h.ui.windows.windowCount, 1);  // the menu itself

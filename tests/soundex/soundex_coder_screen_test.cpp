@@ -60,7 +60,7 @@ std::string TextOf(const ScreenImage& image, int row, int col, int length) {
 
 TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
   Harness h;
-  EXPECT_FALSE(h.Run(RunCoder));  // waiting for the name
+  EXPECT_EQ(h.Run(RunCoder), RunEnd::WaitingForKey);  // waiting for the name
   EXPECT_EQ(h.Text(2, 2, 38), "╔══════ Soundex Coding System ═══════╗");
   EXPECT_EQ(h.Text(3, 2, 38), "║ 1 = B,P,F,V               4 = L    ║");
   EXPECT_EQ(h.Text(4, 2, 38), "║ 2 = C,S,K,G,J,Q,X,Z       5 = M,N  ║");
@@ -76,7 +76,7 @@ TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
 
 TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   Harness h("Robert<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Robert is R163");
   EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
   EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
@@ -113,7 +113,7 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
   for (const ProgramCase& c : cases) {
     SCOPED_TRACE(c.typed);
     Harness h(kToSoundexCoder + c.typed + "<Enter>");
-    EXPECT_FALSE(h.RunProgram());
+    EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
     EXPECT_EQ(Trim(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Text(2, 2, 30), "╔══════ Soundex Menu ════════╗");
     EXPECT_EQ(h.Attr(5, 3), kBar);  // "Main Menu"
@@ -126,7 +126,7 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
 
 TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   Harness h("Lee<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   const std::vector<ScreenImage> waits = WaitScreens(h);
   ASSERT_EQ(waits.size(), 1u);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
@@ -156,7 +156,7 @@ TEST(SoundexCoder, RefusesEntriesWithoutALetter) {
   for (const std::string refused : {"", "    ", "12345678", "--", ",Smith", "éñ"}) {
     SCOPED_TRACE("'" + refused + "'");
     Harness h(refused + "<Enter>Smith<Enter>");
-    ASSERT_TRUE(h.Run(RunCoder));
+    ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
     EXPECT_EQ(h.Beeps(), 1);
     EXPECT_EQ(h.Waits(), std::vector<double>{2});
     const std::vector<ScreenImage> waits = WaitScreens(h);
@@ -171,7 +171,7 @@ TEST(SoundexCoder, RefusesEntriesWithoutALetter) {
 
 TEST(SoundexCoder, EachRefusalGetsItsOwnMessage) {
   Harness h("<Enter>123<Enter>Pfister<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 2);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2}));
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
@@ -179,7 +179,7 @@ TEST(SoundexCoder, EachRefusalGetsItsOwnMessage) {
 
 TEST(SoundexCoder, LongNameIsCutInsideTheFrame) {
   Harness h("Bartholomew-Fitzgerald<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Text(kResultRow, 34, 45), "║Soundex code for Bartholomew-Fit... is B634║");
   EXPECT_EQ(h.Attr(kResultRow, 79), 0);  // the shadow, untouched
   EXPECT_EQ(h.Text(kResultRow, 79, 2), "  ");
@@ -189,7 +189,7 @@ TEST(SoundexCoder, LongNameIsCutInsideTheFrame) {
 // panel's frame holds and a refused entry is wiped whole.
 TEST(SoundexCoder, EntryStaysInsideThePanel) {
   Harness h("1234567890123456789012345678901234<Enter>Abcdefghijklmnopqrstuvwxyz<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxy    ║");
   EXPECT_EQ(h.Attr(13, 61), kRed);
@@ -200,18 +200,18 @@ TEST(SoundexCoder, EntryStaysInsideThePanel) {
 // A comma ends a text entry; the quoted form keeps one in the name.
 TEST(SoundexCoder, ReadsTheNameAsText) {
   Harness h("  Smith, John<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
 }
 
 TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
   Harness h("Robert<Enter>Pfister<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "3");
-  ASSERT_TRUE(h.Run([](Program& p) {
+  ASSERT_EQ(h.Run([](Program& p) {
     CloseWindow(p.ui);  // as the menu tree's PrepareWorkArea would
     RunCoder(p.ui, p.soundex);
-  }));
+  }), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
   EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
 }

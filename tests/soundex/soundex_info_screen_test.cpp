@@ -27,7 +27,7 @@ std::string Trim(std::string s) {
 
 TEST(SoundexInfo, ShowsThePageUntilAKey) {
   Harness h;
-  EXPECT_FALSE(h.Run(RunInfo));
+  EXPECT_EQ(h.Run(RunInfo), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 3, 1), "┌");
   EXPECT_EQ(h.Text(21, 77, 1), "┘");
   EXPECT_NE(h.Row(2).find("─ The Soundex Coding System ─"), std::string::npos);
@@ -47,7 +47,7 @@ TEST(SoundexInfo, AnyKeyClosesThePage) {
   for (const char* key : {"<Enter>", "x", "<Esc>", "<F1>", "<Down>"}) {
     SCOPED_TRACE(key);
     Harness h(key);
-    ASSERT_TRUE(h.Run(RunInfo));
+    ASSERT_EQ(h.Run(RunInfo), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);
     EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 2; row <= 22; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
@@ -57,7 +57,7 @@ TEST(SoundexInfo, AnyKeyClosesThePage) {
 
 TEST(SoundexInfo, BackToTheSoundexMenuOnMainMenu) {
   Harness h("<Up><Up><Up><Up><Up><Enter><Down><Enter>x");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Attr(5, 3), 0x70);
   EXPECT_EQ(h.Text(5, 3, 28), "          Main Menu         ");
   EXPECT_EQ(h.Text(3, 40, 20), std::string(20, ' '));

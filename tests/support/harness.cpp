@@ -11,20 +11,20 @@ Harness::Harness(std::string_view script)
 
 void Harness::Keys(std::string_view script) { console.AddKeys(ParseKeyScript(script)); }
 
-bool Harness::Run(const std::function<void(Program&)>& fn) {
+RunEnd Harness::Run(const std::function<void(Program&)>& fn) {
   try {
     fn(p);
-    return true;
+    return RunEnd::Returned;
   } catch (const KeysExhausted&) {
-    return false;
+    return RunEnd::WaitingForKey;
   }
 }
 
-bool Harness::Run(const std::function<void(Toolkit&)>& fn) {
+RunEnd Harness::Run(const std::function<void(Toolkit&)>& fn) {
   return Run([&fn](Program& prog) { fn(prog.ui); });
 }
 
-bool Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
+RunEnd Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
 
 std::string Harness::Text(int row, int col, int length) const {
   std::string codes;

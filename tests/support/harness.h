@@ -13,23 +13,27 @@
 
 namespace stirps::testing {
 
+// How a run on the scripted console ended: the routine returned (for the
+// whole program: it ended through "Quit"), or the keys ran out while it was
+// waiting for one.
+enum class RunEnd { Returned, WaitingForKey };
+
 class Harness {
  public:
   // The script uses the key-script notation: "Smith<Enter>", "<Down><Esc>".
   explicit Harness(std::string_view script = {});
 
   void Keys(std::string_view script);
-  // Runs fn on the program; returns true when it returned, false when the
-  // keys ran out while it waited for one.
-  bool Run(const std::function<void(Program&)>& fn);
-  bool Run(const std::function<void(Toolkit&)>& fn);
+  // Runs fn on the program until it returns or the keys run out.
+  RunEnd Run(const std::function<void(Program&)>& fn);
+  RunEnd Run(const std::function<void(Toolkit&)>& fn);
   // A routine, called with the parts of the program its parameters name.
   template <class... Parts>
-  bool Run(void (*routine)(Parts&...)) {
+  RunEnd Run(void (*routine)(Parts&...)) {
     return Run([routine](Program& prog) { CallWithParts(prog, routine); });
   }
-  // Runs the whole program from start-up; true when it ended by "Quit".
-  bool RunProgram();
+  // Runs the whole program from start-up.
+  RunEnd RunProgram();
 
   // What the program's screen holds now.
   std::string Row(int row) const;                        // 80 cells as UTF-8

@@ -26,7 +26,7 @@ class MenuTest : public ::testing::Test {
   int Choose(std::string_view keys, int choiceIn = 0) {
     h.Keys(keys);
     h.ui.menu.menuChoice = choiceIn;
-    EXPECT_TRUE(h.Run(LightBarMenu));
+    EXPECT_EQ(h.Run(LightBarMenu), RunEnd::Returned);
     return h.ui.menu.menuChoice;
   }
 
@@ -63,7 +63,7 @@ TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
 TEST_F(MenuTest, BarCoversTheInsideWidthOnly) {
   h.Keys("<Down>");
   h.ui.menu.menuChoice = 2;
-  EXPECT_FALSE(h.Run(LightBarMenu));  // waiting with the bar on item 3
+  EXPECT_EQ(h.Run(LightBarMenu), RunEnd::WaitingForKey);  // waiting with the bar on item 3
   EXPECT_EQ(BarRow(), 3);
   EXPECT_EQ(h.Attr(5, 2), 0x0F);
   EXPECT_EQ(h.Attr(5, 30), 0x70);

@@ -39,7 +39,7 @@ TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
     h.ui.messages.descendantText = " 12";
     h.ui.messages.ancestorText = " 3";
     const ScreenImage before = h.ui.screen.image;
-    ASSERT_TRUE(h.Run(c.show));
+    ASSERT_EQ(h.Run(c.show), RunEnd::Returned);
     EXPECT_EQ(h.ui.screen.image.cells, before.cells) << c.text;
     ASSERT_EQ(h.Waits(), std::vector<double>{2}) << c.text;
     EXPECT_EQ(h.Beeps(), 1);
@@ -63,7 +63,7 @@ TEST(MessageBoxes, NotDescendedWithFiveDigitNumbersFillsTheInside) {
   h.ui.messages.descendantText = " 12345";
   h.ui.messages.ancestorText = " 16383";
   h.console.SetRecording(true);
-  ASSERT_TRUE(h.Run(ShowNotDescended));
+  ASSERT_EQ(h.Run(ShowNotDescended), RunEnd::Returned);
   Harness view;
   view.ui.screen.image = h.console.events().back().screen;
   EXPECT_EQ(view.Text(20, 22, 38), "No. 12345 is not descended from 16383.");
@@ -73,14 +73,14 @@ TEST(MessageBoxes, NotDescendedWithFiveDigitNumbersFillsTheInside) {
 
 TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
   Harness h("x");
-  ASSERT_TRUE(h.Run(ShowInvalidNumber));
+  ASSERT_EQ(h.Run(ShowInvalidNumber), RunEnd::Returned);
   EXPECT_EQ(h.console.keysLeft(), 1u);
 }
 
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
   OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
-  ASSERT_TRUE(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }));
+  ASSERT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
 }

@@ -24,7 +24,7 @@ std::string Repeat(const std::string& s, int n) {
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_TRUE(h.Run([&](Toolkit& p) { entry = ReadEntry(p); })) << keys;
+  EXPECT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p); }), RunEnd::Returned) << keys;
   return entry;
 }
 
@@ -56,7 +56,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
   h.ui.screen.SetColours(15, 4);
   h.ui.screen.Locate(13, 20);
-  ASSERT_TRUE(h.Run([](Toolkit& p) { ReadEntry(p); }));
+  ASSERT_EQ(h.Run([](Toolkit& p) { ReadEntry(p); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
   EXPECT_EQ(h.ui.screen.cursorRow(), 14);
@@ -67,7 +67,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
 TEST(LineEditor, LongEntryWrapsAndBackspaceFollowsIt) {
   Harness h(std::string(12, 'y') + "<Bksp><Bksp><Bksp><Enter>");
   h.ui.screen.Locate(3, 75);
-  ASSERT_TRUE(h.Run([](Toolkit& p) { ReadEntry(p); }));
+  ASSERT_EQ(h.Run([](Toolkit& p) { ReadEntry(p); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(3, 75, 6), "yyyyyy");
   EXPECT_EQ(h.Text(4, 1, 5), "yyy  ");
 }
@@ -75,7 +75,7 @@ TEST(LineEditor, LongEntryWrapsAndBackspaceFollowsIt) {
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
   h.ui.screen.Locate(13, 32);
-  EXPECT_FALSE(h.Run([](Toolkit& p) { ReadEntry(p); }));
+  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p); }), RunEnd::WaitingForKey);
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
@@ -147,7 +147,7 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   h.ui.screen.Locate(13, 20);
   h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -162,7 +162,7 @@ TEST(InputPanel, EntryStopsAtThePanelsRightFrame) {
   Harness h(std::string(40, 'w') + "<Enter>");
   h.ui.screen.SetColours(15, 4);
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(29, 'w'));  // columns 32 to 60
   EXPECT_EQ(h.Text(13, 60, 2), "w ");      // the frame's column is not written
 }
@@ -176,10 +176,10 @@ namespace {
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
   h.ui.screen.SetColours(15, 4);
-  ASSERT_TRUE(h.Run([](Toolkit& p) {
+  ASSERT_EQ(h.Run([](Toolkit& p) {
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
-  }));
+  }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }
 
