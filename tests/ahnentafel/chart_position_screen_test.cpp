@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ahnentafel/routines.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {

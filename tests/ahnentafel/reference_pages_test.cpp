@@ -13,7 +13,7 @@
 #include "ahnentafel/sample_chart_page.h"
 #include "ahnentafel/sample_list_page.h"
 #include "ahnentafel/tiny_tafel_page.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ahnentafel/routines.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
@@ -133,11 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RelationshipBothAgain,
 TEST(RelationshipScreen, TheNotDescendedBoxStandsAtRow19) {
   Harness h("12<Enter>5<Enter>27<Enter>3<Enter>");
   ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
-  const auto& waits = h.console.events();
-  for (const auto& e : waits) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    EXPECT_EQ(ShownText(e.screen, 19, 21, 1), "╔");
-    EXPECT_EQ(Trimmed(ShownText(e.screen, 20, 22, 38)), "No. 5 is not descended from 12.");
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 19, 21, 1), "╔");
+    EXPECT_EQ(Trimmed(ShownText(screen, 20, 22, 38)), "No. 5 is not descended from 12.");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 
@@ -19,20 +20,6 @@ namespace {
 constexpr int kPanel = 0x4F;  // white on red
 constexpr int kBlue = 0x1F;   // white on blue
 
-// Text of a recorded screen (what was shown during a wait).
-std::string TextOf(const ScreenImage& image, int row, int col, int length) {
-  std::string codes;
-  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
-
-std::vector<ScreenImage> ScreensDuringWaits(const Harness& h) {
-  std::vector<ScreenImage> screens;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait) screens.push_back(e.screen);
-  }
-  return screens;
-}
 
 // The work area as the menu tree leaves it, with the panel drawn.
 void DrawPanel(Program& prog, int lines) {
@@ -75,9 +62,9 @@ TEST(ReadDate, DayTooLargeForMonthRestartsBeforeTheYear) {
     Harness h(script);
     EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey) << script;  // waiting for a new day
     ASSERT_EQ(h.Waits(), std::vector<double>{2}) << script;
-    const ScreenImage during = ScreensDuringWaits(h)[0];
-    EXPECT_EQ(TextOf(during, 22, 23, 35), "That is an invalid date. Try again.");
-    EXPECT_EQ(TextOf(during, 15, 20, 37), Blanks(37)) << script;  // no year prompt yet
+    const ScreenImage during = h.WaitScreens()[0];
+    EXPECT_EQ(ShownText(during, 22, 23, 35), "That is an invalid date. Try again.");
+    EXPECT_EQ(ShownText(during, 15, 20, 37), Blanks(37)) << script;  // no year prompt yet
     // All three rows blanked again, the day prompt waiting.
     EXPECT_EQ(h.Text(13, 20, 38), "Day of month (date): " + Blanks(17)) << script;
     EXPECT_EQ(h.Text(14, 20, 41), Blanks(41)) << script;
@@ -93,7 +80,7 @@ TEST(ReadDate, TwentyNinthOfFebruaryInACommonYearAsksTheWholeDateAgain) {
   Harness h("29<Enter>Feb<Enter>1900<Enter>1<Enter>Mar<Enter>1900<Enter>");
   ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
-  EXPECT_EQ(TextOf(ScreensDuringWaits(h)[0], 15, 20, 28), "Year (all four digits): 1900");
+  EXPECT_EQ(ShownText(h.WaitScreens()[0], 15, 20, 28), "Year (all four digits): 1900");
   EXPECT_EQ(h.p.dates.dateDay, 1);
   EXPECT_EQ(h.p.dates.dateMonth, 3);
   EXPECT_EQ(h.p.dates.dateYear, 1900);
@@ -157,14 +144,14 @@ TEST(ReadDate, EarlyYearIsAcceptedAfterTheOldStyleWarning) {
   EXPECT_EQ(h.p.dates.dateYear, 1752);
   EXPECT_EQ(h.Waits(), std::vector<double>{2.5});
   EXPECT_EQ(h.Beeps(), 1);
-  const ScreenImage during = ScreensDuringWaits(h)[0];
+  const ScreenImage during = h.WaitScreens()[0];
   EXPECT_EQ(
-      TextOf(during, 21, 18, 44), "╔" + [] {
+      ShownText(during, 21, 18, 44), "╔" + [] {
         std::string s;
         for (int i = 0; i < 42; ++i) s += "═";
         return s;
       }() + "╗");
-  EXPECT_EQ(TextOf(during, 22, 18, 44), "║Check Old Style/New Style date explanation║");
+  EXPECT_EQ(ShownText(during, 22, 18, 44), "║Check Old Style/New Style date explanation║");
   EXPECT_EQ(during.At(22, 30).attr, FNattr(4, 7));
   EXPECT_EQ(during.At(22, 62).attr, 0);  // right shadow
   // Gone again, the blue background back.

@@ -8,6 +8,7 @@
 #include "dates/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/attr.h"
 
 namespace stirps::testing {
@@ -16,17 +17,9 @@ namespace {
 constexpr int kBlue = 0x1F;
 constexpr const char* kDateMenu = "<Up><Up><Up><Up><Up><Up><Enter>";
 
-std::string TextOf(const ScreenImage& image, int row, int col, int length) {
-  std::string codes;
-  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
-
-const ScreenImage& ScreenDuringWait(const Harness& h, std::size_t n) {
-  std::size_t seen = 0;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) return e.screen;
-  }
+ScreenImage ScreenDuringWait(const Harness& h, std::size_t n) {
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  if (n < screens.size()) return screens[n];
   ADD_FAILURE() << "no wait " << n;
   return h.console.lastShown();
 }
@@ -72,9 +65,9 @@ TEST(DayOfWeek, EarlyDateWarnsOnceDuringEntryOnly) {
   EXPECT_EQ(h.Waits(), (std::vector<double>{1, 2.5}));
   // The warning came while the year was entered, before the answer.
   const ScreenImage& during = ScreenDuringWait(h, 1);
-  EXPECT_EQ(TextOf(during, 3, 4, 35), "Routine for finding day of week for");
-  EXPECT_EQ(TextOf(during, 15, 20, 28), "Year (all four digits): 1752");
-  EXPECT_EQ(TextOf(during, 3, 45, 29), Blanks(29));
+  EXPECT_EQ(ShownText(during, 3, 4, 35), "Routine for finding day of week for");
+  EXPECT_EQ(ShownText(during, 15, 20, 28), "Year (all four digits): 1752");
+  EXPECT_EQ(ShownText(during, 3, 45, 29), Blanks(29));
 }
 
 TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
@@ -145,9 +138,9 @@ TEST(DateOfBirth, WarningAfterTheAnswerShowsItFirst) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>20<Enter>Mar<Enter>1760<Enter>10<Enter>0<Enter>0<Enter>");
   h.RunProgram();
   const ScreenImage& during = ScreenDuringWait(h, 1);
-  EXPECT_EQ(TextOf(during, 3, 45, 29), "Person was born 20 March 1750");
-  EXPECT_EQ(TextOf(during, 4, 46, 27), "That date falls on a Friday");
-  EXPECT_EQ(TextOf(during, 22, 19, 42), "Check Old Style/New Style date explanation");
+  EXPECT_EQ(ShownText(during, 3, 45, 29), "Person was born 20 March 1750");
+  EXPECT_EQ(ShownText(during, 4, 46, 27), "That date falls on a Friday");
+  EXPECT_EQ(ShownText(during, 22, 19, 42), "Check Old Style/New Style date explanation");
   EXPECT_EQ(h.p.dates.warningYear, 1750);
   EXPECT_EQ(h.p.dates.dateYear, 1750);  // the birth date replaced the death date
 }

@@ -7,6 +7,7 @@
 #include "henry/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
@@ -102,13 +103,8 @@ TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
 
 // The message box, read from the screen shown while it waits.
 std::string MessageRow(const Harness& h) {
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string codes;
-    for (int col = 1; col <= 80; ++col) codes += static_cast<char>(e.screen.At(22, col).ch);
-    return Cp437ToUtf8(codes);
-  }
-  return {};
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  return screens.empty() ? std::string() : ShownRow(screens.front(), 22);
 }
 
 TEST(HenryRelationship, RefusalSaysInvalidNumber) {

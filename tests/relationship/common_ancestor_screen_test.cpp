@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
 #include "ui/toolkit.h"
 
@@ -74,11 +74,8 @@ TEST(CommonAncestorScreen, BadFirstNumberAsksTheFirstAgain) {
   EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 5);
   EXPECT_EQ(h.Waits(), std::vector<double>(5, 2.0));
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string text;
-    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
-    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 22, 23, 37), "That is an invalid number. Try again.");
   }
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 11 and No. 12 are", "siblings"}));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
 #include "ui/toolkit.h"
 
@@ -80,11 +80,8 @@ TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
   EXPECT_EQ(h.Beeps(), 6);
   EXPECT_EQ(h.Waits(), std::vector<double>(6, 2.0));
   // Each refusal is the invalid-number box over the panel's lower rows.
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string text;
-    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
-    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 22, 23, 37), "That is an invalid number. Try again.");
   }
   // Each asking blanked the earlier entry; the last one stops at the frame.
   EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: 3 generation║");

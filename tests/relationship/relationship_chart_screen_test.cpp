@@ -4,7 +4,7 @@
 #include <string>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
 #include "ui/toolkit.h"
 

@@ -13,10 +13,8 @@ namespace {
 // A harness whose screen is the one shown during the n-th timed wait.
 Harness ScreenDuringWait(const Harness& h, std::size_t n) {
   Harness view;
-  std::size_t seen = 0;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) view.ui.screen.image = e.screen;
-  }
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  if (n < screens.size()) view.ui.screen.image = screens[n];
   return view;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
@@ -37,26 +38,6 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-std::string Trim(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-// The screens shown during the timed waits, in order.
-std::vector<ScreenImage> WaitScreens(const Harness& h) {
-  std::vector<ScreenImage> out;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait) out.push_back(e.screen);
-  }
-  return out;
-}
-
-std::string TextOf(const ScreenImage& image, int row, int col, int length) {
-  std::string codes;
-  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
 
 TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
   Harness h;
@@ -77,7 +58,7 @@ TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
 TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   Harness h("Robert<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Robert is R163");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Robert is R163");
   EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
   EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
   EXPECT_EQ(h.Attr(kResultRow, 50), kResult);
@@ -114,7 +95,7 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
     SCOPED_TRACE(c.typed);
     Harness h(kToSoundexCoder + c.typed + "<Enter>");
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
-    EXPECT_EQ(Trim(ResultInside(h)), c.sentence);
+    EXPECT_EQ(Trimmed(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Text(2, 2, 30), "╔══════ Soundex Menu ════════╗");
     EXPECT_EQ(h.Attr(5, 3), kBar);  // "Main Menu"
     const int typedCells = static_cast<int>(Utf8ToCp437(c.typed).size());
@@ -127,16 +108,16 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
 TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   Harness h("Lee<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
-  const std::vector<ScreenImage> waits = WaitScreens(h);
+  const std::vector<ScreenImage> waits = h.WaitScreens();
   ASSERT_EQ(waits.size(), 1u);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
   EXPECT_EQ(h.Beeps(), 1);
   const ScreenImage& during = waits[0];
-  EXPECT_EQ(TextOf(during, 21, 21, 38), "╔════════════════════════════════════╗");
-  EXPECT_EQ(TextOf(during, 22, 21, 38), "║ Also try coding without the prefix ║");
+  EXPECT_EQ(ShownText(during, 21, 21, 38), "╔════════════════════════════════════╗");
+  EXPECT_EQ(ShownText(during, 22, 21, 38), "║ Also try coding without the prefix ║");
   EXPECT_EQ(during.At(22, 30).attr, kBrown);
   // The result window is already there under the hint, and stays as it was.
-  EXPECT_EQ(Trim(TextOf(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
+  EXPECT_EQ(Trimmed(ShownText(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
   for (int row = 2; row <= 5; ++row) {
     for (int col = 34; col <= 80; ++col) {
       EXPECT_EQ(h.ui.screen.image.At(row, col).ch, during.At(row, col).ch) << row << "," << col;
@@ -159,12 +140,12 @@ TEST(SoundexCoder, RefusesEntriesWithoutALetter) {
     ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
     EXPECT_EQ(h.Beeps(), 1);
     EXPECT_EQ(h.Waits(), std::vector<double>{2});
-    const std::vector<ScreenImage> waits = WaitScreens(h);
+    const std::vector<ScreenImage> waits = h.WaitScreens();
     ASSERT_EQ(waits.size(), 1u);
-    EXPECT_EQ(TextOf(waits[0], 22, 22, 36), " Not a valid name. Please re-enter. ");
+    EXPECT_EQ(ShownText(waits[0], 22, 22, 36), " Not a valid name. Please re-enter. ");
     // The old entry was blanked before the prompt came back.
     EXPECT_EQ(h.Text(13, 20, 37), "Enter name: Smith" + std::string(20, ' '));
-    EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
+    EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Smith is S530");
     EXPECT_EQ(h.ui.windows.windowCount, 1);
   }
 }
@@ -174,7 +155,7 @@ TEST(SoundexCoder, EachRefusalGetsItsOwnMessage) {
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 2);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2}));
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }
 
 TEST(SoundexCoder, LongNameIsCutInsideTheFrame) {
@@ -194,14 +175,14 @@ TEST(SoundexCoder, EntryStaysInsideThePanel) {
   EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxy    ║");
   EXPECT_EQ(h.Attr(13, 61), kRed);
   EXPECT_EQ(h.Text(13, 62, 2), "██");
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
 }
 
 // A comma ends a text entry; the quoted form keeps one in the name.
 TEST(SoundexCoder, ReadsTheNameAsText) {
   Harness h("  Smith, John<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Smith is S530");
 }
 
 TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
@@ -213,7 +194,7 @@ TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
     RunCoder(p.ui, p.soundex);
   }), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }
 
 }  // namespace

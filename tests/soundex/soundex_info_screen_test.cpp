@@ -20,7 +20,8 @@ void RunInfo(Toolkit& p) {
   ShowSoundexInfo(p);
 }
 
-std::string Trim(std::string s) {
+// Only the blanks on the right: the page indents some of its lines.
+std::string TrimRight(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
 }
@@ -32,11 +33,11 @@ TEST(SoundexInfo, ShowsThePageUntilAKey) {
   EXPECT_EQ(h.Text(21, 77, 1), "┘");
   EXPECT_NE(h.Row(2).find("─ The Soundex Coding System ─"), std::string::npos);
   EXPECT_NE(h.Row(21).find("─ Press ENTER to Continue ─"), std::string::npos);
-  EXPECT_EQ(Trim(h.Text(3, 5, 72)), "A Soundex code is a four-character code based on the way a name sounds");
-  EXPECT_EQ(Trim(h.Text(15, 5, 72)), "are added when the letters run out before there are three numbers.");
+  EXPECT_EQ(TrimRight(h.Text(3, 5, 72)), "A Soundex code is a four-character code based on the way a name sounds");
+  EXPECT_EQ(TrimRight(h.Text(15, 5, 72)), "are added when the letters run out before there are three numbers.");
   EXPECT_EQ(h.Text(16, 4, 73), std::string(73, ' '));
-  EXPECT_EQ(Trim(h.Text(17, 5, 72)), " To figure out a surname's code, do this:    JOHNSON");
-  EXPECT_EQ(Trim(h.Text(20, 5, 72)), "     followed by the codes found above       JNSN = J525");
+  EXPECT_EQ(TrimRight(h.Text(17, 5, 72)), " To figure out a surname's code, do this:    JOHNSON");
+  EXPECT_EQ(TrimRight(h.Text(20, 5, 72)), "     followed by the codes found above       JNSN = J525");
   EXPECT_EQ(h.Attr(10, 40), 0x0E);  // yellow on black
   EXPECT_EQ(h.Text(12, 77, 1), "│");  // the longest lines stay inside the frame
 }

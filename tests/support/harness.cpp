@@ -1,8 +1,8 @@
 #include "support/harness.h"
 
-#include "platform/cp437.h"
 #include "platform/key_script.h"
 #include "shell/menu_tree.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 
@@ -26,11 +26,7 @@ RunEnd Harness::Run(const std::function<void(Toolkit&)>& fn) {
 
 RunEnd Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
 
-std::string Harness::Text(int row, int col, int length) const {
-  std::string codes;
-  for (int c = col; c < col + length && c <= kScreenCols; ++c) codes += static_cast<char>(ui.screen.image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
+std::string Harness::Text(int row, int col, int length) const { return ShownText(ui.screen.image, row, col, length); }
 
 std::string Harness::Row(int row) const { return Text(row, 1, kScreenCols); }
 
@@ -51,6 +47,14 @@ std::vector<double> Harness::Waits() const {
     if (e.kind == ConsoleEvent::Kind::Wait) waits.push_back(e.seconds);
   }
   return waits;
+}
+
+std::vector<ScreenImage> Harness::WaitScreens() const {
+  std::vector<ScreenImage> screens;
+  for (const auto& e : console.events()) {
+    if (e.kind == ConsoleEvent::Kind::Wait) screens.push_back(e.screen);
+  }
+  return screens;
 }
 
 }  // namespace stirps::testing

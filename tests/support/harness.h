@@ -42,6 +42,8 @@ class Harness {
   std::string ScreenText() const;  // 25 rows joined by newlines
   // The durations of the timed waits, in order.
   std::vector<double> Waits() const;
+  // The screens shown during those waits, in the same order.
+  std::vector<ScreenImage> WaitScreens() const;
   int Beeps() const { return console.beeps(); }
 
   ScriptedConsole console;
