@@ -2,14 +2,14 @@
 #include <string>
 
 #include "dates/birth_date.h"
-#include "dates/date_entry.h"
+#include "dates/date_answer.h"
+#include "dates/date_entry_screen.h"
 #include "dates/date_state.h"
 #include "dates/routines.h"
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 #include "platform/cp437.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/number_text.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -38,10 +38,7 @@ void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
   CloseWindow(p);
   // The weekday is written into this window too.
   OpenResultWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, LeftOpen::Extra);
-  CentreInWindow(p, 1,
-                 std::string("Person was born"_cp) + NumberText(static_cast<double>(birth.day)) + " " +
-                     tables.monthName[static_cast<std::size_t>(birth.month)] +
-                     NumberText(static_cast<double>(birth.year)));
+  CentreInWindow(p, 1, BirthSentence(birth, tables.monthName[static_cast<std::size_t>(birth.month)]));
 
   d.dateDay = static_cast<double>(birth.day);
   d.dateMonth = birth.month;

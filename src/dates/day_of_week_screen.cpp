@@ -1,10 +1,10 @@
 // "Day of Week from Date".
 #include <string>
 
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 #include "dates/date_state.h"
 #include "dates/routines.h"
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 #include "platform/cp437.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"

@@ -4,12 +4,13 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
+#include "text/readings.h"
+#include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
-#include "ui/readings.h"
 
 namespace stirps {
 
@@ -37,7 +38,9 @@ void RunCousinCalculator(Toolkit& p) {
   const auto answer = CousinAnswer(left, top);
 
   CloseWindow(p);
-  OpenResultWindow(p, {.row = 2, .col = 34, .height = 5, .width = 45});
+  // The window fits the rows: one reading, or both with a blank row between.
+  const int frameRows = 2;
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = static_cast<int>(answer.size()) + frameRows, .width = 45});
   for (std::size_t r = 0; r < answer.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, answer[r]);
 }
 

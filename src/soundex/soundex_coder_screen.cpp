@@ -8,13 +8,13 @@
 #include "soundex/soundex_result_text.h"
 #include "soundex/soundex_state.h"
 #include "soundex/surname_prefix.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
-#include "ui/readings.h"
 #include "ui/window_stack.h"
 
 namespace stirps {

@@ -7,10 +7,10 @@
 
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "text/number_text.h"
+#include "text/readings.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
-#include "ui/number_text.h"
-#include "ui/readings.h"
 
 namespace stirps::testing {
 namespace {

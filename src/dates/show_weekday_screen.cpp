@@ -1,9 +1,10 @@
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 
 #include <string>
 
 #include "dates/calendar.h"
-#include "dates/date_entry.h"
+#include "dates/date_answer.h"
+#include "dates/date_entry_screen.h"
 #include "dates/date_state.h"
 #include "platform/cp437.h"
 #include "ui/calculator.h"
@@ -24,8 +25,8 @@ void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
     d.weekdayRow = 1;
     OpenResultWindow(p, {.row = 2, .col = 41, .height = 3, .width = 36});
   }
-  CentreInWindow(p, d.weekdayRow, std::string("That date falls on a "_cp) + weekday);
-  if (d.warningYear < 1753) ShowOldStyleWarning(p);
+  CentreInWindow(p, d.weekdayRow, WeekdaySentence(weekday));
+  if (d.warningYear < kFirstNewStyleYear) ShowOldStyleWarning(p);
 }
 
 }  // namespace stirps
