@@ -11,6 +11,7 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
+#include "ui/reference_page.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -41,13 +42,7 @@ void ShowLetterValue(Toolkit& p, char letter) {
 
 void ShowLetterTable(Toolkit& p) {
   OpenResultWindow(p, {.row = 2, .col = 38, .height = 11, .width = 36});
-  for (const auto& line : henry_equivalency_page::kTable) {
-    if (line.centred) {
-      CentreInWindow(p, line.row, line.text);
-    } else {
-      PrintInWindow(p, line.row, 2, line.text);
-    }
-  }
+  PrintPageLines(p, henry_equivalency_page::kTable);
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ void ShowLetterTable(Toolkit& p) {
 void RunHenryEquivalency(Toolkit& p) {
   namespace page = henry_equivalency_page;
   OpenIntroduction(p, {.height = 9}, page::kTitle);
-  for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
+  PrintPageLines(p, page::kIntro);
   DrawInputPanel(p, kPanelTop, 1);
 
   const HenryLetterEntry entry = AskForLetter(p);

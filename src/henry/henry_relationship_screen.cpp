@@ -12,6 +12,7 @@
 #include "ui/key_input.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
+#include "ui/reference_page.h"
 #include "ui/toolkit.h"
 #include "ui/work_area.h"
 
@@ -39,7 +40,7 @@ std::string AskForNumber(Toolkit& p) {
 void RunHenryRelationship(Toolkit& p) {
   namespace page = henry_relationship_page;
   OpenIntroduction(p, {.height = 9}, page::kTitle);
-  for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
+  PrintPageLines(p, page::kIntro);
   DrawInputPanel(p, kPanelTop, 1);
 
   const std::string number = AskForNumber(p);

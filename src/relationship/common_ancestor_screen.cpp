@@ -10,6 +10,7 @@
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
+#include "ui/reference_page.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -35,7 +36,7 @@ std::string AskBoxNumber(Toolkit& p, int row, std::string_view prompt, int alsoB
 void RunCommonAncestorCalculator(Toolkit& p) {
   OpenWindow(p, {.row = 1, .col = 2, .height = 18, .width = 76}, {.attr = kResultLook.attr, .shadow = Shadow::None});
   LabelWindow(p, Label::TopCentre, common_ancestor_page::kTitle);
-  for (const auto& line : common_ancestor_page::kBox) PrintInWindow(p, line.row, line.col, line.text);
+  PrintPageLines(p, common_ancestor_page::kBox);
   DrawInputPanel(p, 19, 2);
 
   const int firstRow = p.work.panelTop + 1;

@@ -5,6 +5,7 @@
 #include "shell/quit_page.h"
 #include "ui/attr.h"
 #include "ui/pause.h"
+#include "ui/reference_page.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -13,7 +14,7 @@ void ShowHelp(Toolkit& p) {
   OpenWindow(p, {.row = 1, .col = 2, .height = 24, .width = 79},
              {.attr = FNattr(14, 0), .frame = Frame::Single, .shadow = Shadow::None});
   LabelWindow(p, Label::TopCentre, help_page::kTitle);
-  for (const auto& line : help_page::kLines) PrintInWindow(p, line.row, line.col, line.text);
+  PrintPageLines(p, help_page::kLines);
   PauseForKey(p, help_page::kFooter);
   CloseWindow(p);
   p.menu.menuChoice = main_menu::kQuit;

@@ -12,6 +12,26 @@ void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view ti
   LabelWindow(p, Label::TopCentre, title);
 }
 
+void PrintPageLines(Toolkit& p, std::span<const PageLine> lines) {
+  for (const PageLine& line : lines) {
+    if (line.col == kCentredInWindow) {
+      CentreInWindow(p, line.row, line.text);
+    } else {
+      PrintInWindow(p, line.row, line.col, line.text);
+    }
+  }
+}
+
+void DrawReferencePage(Toolkit& p, const ReferencePage& page) {
+  OpenReferencePage(p, page.window, page.title);
+  PrintPageLines(p, page.lines);
+}
+
+void ShowReferencePage(Toolkit& p, const ReferencePage& page) {
+  DrawReferencePage(p, page);
+  CloseReferencePage(p, page.footer);
+}
+
 void CloseReferencePage(Toolkit& p, std::string_view footer) {
   PauseForKey(p, footer);
   CloseWindow(p);

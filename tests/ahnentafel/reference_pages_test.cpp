@@ -225,9 +225,9 @@ TEST(ReferencePageData, EveryLineFitsItsWindow) {
   for (const ReferencePage& page : pages) {
     for (const PageLine& line : page.lines) {
       EXPECT_GE(line.row, 1) << line.text;
-      EXPECT_LE(line.row, page.height - 2) << line.text;
+      EXPECT_LE(line.row, page.window.height - 2) << line.text;
       EXPECT_GE(line.col, 1) << line.text;
-      EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, page.width - 2) << Cp437ToUtf8(line.text);
+      EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, page.window.width - 2) << Cp437ToUtf8(line.text);
     }
   }
   for (const sample_list_page::ListPage& page : sample_list_page::kPages) {

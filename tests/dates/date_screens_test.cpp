@@ -180,7 +180,7 @@ TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
 }
 
 TEST(CalendarInfo, PageLinesAndMarkedTerms) {
-  const auto& lines = calendar_info::kLines;
+  const auto& lines = calendar_info_page::kLines;
   EXPECT_EQ(lines[0], "If the death date and age at death you entered result in");
   std::string all;
   for (std::string_view line : lines) {
