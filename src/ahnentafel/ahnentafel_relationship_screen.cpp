@@ -66,8 +66,7 @@ NumberPair ReadPair(Toolkit& p) {
 
 void AhnentafelRelationship(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
-  OpenIntroduction(p, {.height = 6}, page::kTitle);
-  PrintRowsInWindow(p, page::kHelpLines, 2);
+  OpenIntroduction(p, {.height = 6}, page::kTitle, page::kHelpLines);
   DrawInputPanel(p, 15, 2);
 
   const NumberPair pair = ReadPair(p);

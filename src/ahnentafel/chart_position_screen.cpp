@@ -13,8 +13,7 @@ namespace stirps {
 
 void ChartPosition(Toolkit& p) {
   namespace page = chart_position_page;
-  OpenIntroduction(p, {.height = 8}, page::kTitle);
-  PrintRowsInWindow(p, page::kHelpLines, 2);
+  OpenIntroduction(p, {.height = 8}, page::kTitle, page::kHelpLines);
   DrawInputPanel(p, 15, 1);
 
   double number = 0;

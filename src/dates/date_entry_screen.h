@@ -1,5 +1,5 @@
 // The date and age prompts of the date routines, in the input panel drawn
-// with panelTop 12, and the Old Style warning.
+// at kDatePanelTop, and the Old Style warning.
 #pragma once
 
 namespace stirps {
@@ -7,6 +7,8 @@ namespace stirps {
 struct Toolkit;
 struct StartupTables;
 struct DateState;
+
+inline constexpr int kDatePanelTop = 12;
 
 // Asks day, month and year on panel rows 1 to 3 until they make a real
 // date, then stores it in dates. A bad day, or a day too large for its

@@ -3,6 +3,7 @@
 
 #include "dates/birth_date.h"
 #include "dates/date_answer.h"
+#include "dates/date_calculator_page.h"
 #include "dates/date_entry_screen.h"
 #include "dates/date_state.h"
 #include "dates/routines.h"
@@ -15,15 +16,9 @@
 namespace stirps {
 
 void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
-  OpenIntroduction(p, {.height = 9}, " Date of Birth From Age "_cp);
-  PrintInWindow(p, 1, 2, "Routine for finding date of birth"_cp);
-  PrintInWindow(p, 2, 2, "from age at date of death. Actual"_cp);
-  PrintInWindow(p, 3, 2, "date of birth may vary by a day"_cp);
-  PrintInWindow(p, 4, 2, "or so because of the way age was"_cp);
-  PrintInWindow(p, 5, 2, "originally figured."_cp);
-  PrintInWindow(p, 7, 2, "Enter dates died and age at death:"_cp);
-
-  DrawInputPanel(p, 12, 6);
+  namespace page = date_calculator_page;
+  OpenIntroduction(p, {.height = 9}, page::kDateOfBirthTitle, page::kDateOfBirthIntro);
+  DrawInputPanel(p, kDatePanelTop, 6);
 
   ReadDate(p, tables, d);
   ReadAgeYears(p, d);

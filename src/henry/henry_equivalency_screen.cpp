@@ -49,8 +49,7 @@ void ShowLetterTable(Toolkit& p) {
 
 void RunHenryEquivalency(Toolkit& p) {
   namespace page = henry_equivalency_page;
-  OpenIntroduction(p, {.height = 9}, page::kTitle);
-  PrintPageLines(p, page::kIntro);
+  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
   DrawInputPanel(p, kPanelTop, 1);
 
   const HenryLetterEntry entry = AskForLetter(p);

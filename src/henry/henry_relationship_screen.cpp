@@ -39,8 +39,7 @@ std::string AskForNumber(Toolkit& p) {
 
 void RunHenryRelationship(Toolkit& p) {
   namespace page = henry_relationship_page;
-  OpenIntroduction(p, {.height = 9}, page::kTitle);
-  PrintPageLines(p, page::kIntro);
+  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
   DrawInputPanel(p, kPanelTop, 1);
 
   const std::string number = AskForNumber(p);

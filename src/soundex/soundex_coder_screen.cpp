@@ -31,8 +31,7 @@ constexpr int kPromptBlanks = 37;
 constexpr int kNameMaxLength = kPromptBlanks - static_cast<int>(page::kPrompt.size());
 
 void ShowDigitTable(Toolkit& p) {
-  OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle);
-  PrintRowsInWindow(p, page::kTableLines, 2);
+  OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle, page::kTableLines);
 }
 
 // Asks until the entry holds at least one letter: an empty entry, or one

@@ -3,7 +3,10 @@
 // sub-menu until the next routine's PrepareWorkArea closes it.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "text/page_line.h"
 
 #include "ui/attr.h"
 #include "ui/window_stack.h"
@@ -21,8 +24,12 @@ struct IntroductionSize {
   int width = 40;
 };
 
-// Opens the introduction with its title centred on the top frame.
-void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title);
+// Opens the introduction with its title centred on the top frame and its
+// lines, each at its own row and column, or rows one under the other from
+// window row 1, column 2.
+void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title, std::span<const PageLine> lines);
+void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
+                      std::span<const std::string_view> rows);
 
 // Which of the two work-area flags tells PrepareWorkArea to close the window.
 enum class LeftOpen { Result, Extra };
