@@ -211,11 +211,7 @@ TEST(CalendarInfo, AnyKeyClosesThePage) {
   for (const char* key : {"<F1>", "x", "<Enter>"}) {
     Harness h;
     h.Keys(key);
-    ASSERT_EQ(h.Run([](Toolkit& p) {
-      p.screen.SetColours(15, 1);
-      p.screen.Clear();
-      ShowCalendarInfo(p);
-    }), RunEnd::Returned) << key;
+    ASSERT_EQ(OnBlueScreen(h).Run(ShowCalendarInfo), RunEnd::Returned) << key;
     EXPECT_EQ(h.console.keysLeft(), 0u) << key;  // an extended key is consumed whole
     EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), Blanks(80)) << key << " row " << row;

@@ -7,6 +7,7 @@
 
 #include "henry/routines.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
@@ -15,11 +16,7 @@ namespace {
 constexpr int kAnswer = 0x0E;  // yellow on black
 
 RunEnd RunEquivalency(Harness& h) {
-  return h.Run([](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunHenryEquivalency(p);
-  });
+  return OnBlueScreen(h).Run(RunHenryEquivalency);
 }
 
 TEST(HenryEquivalency, AsksInsideThePanelBelowTheIntroduction) {

@@ -19,11 +19,7 @@ constexpr int kBlue = 0x1F;    // white on blue
 
 // The routine as the menu tree starts it: on a blue screen.
 RunEnd RunRelationship(Harness& h) {
-  return h.Run([](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunHenryRelationship(p);
-  });
+  return OnBlueScreen(h).Run(RunHenryRelationship);
 }
 
 TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {

@@ -16,11 +16,7 @@ namespace {
 constexpr int kYellowOnBlack = 0x0E;
 
 RunEnd RunOnBlue(Harness& h) {
-  return h.Run([](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunCommonAncestorCalculator(p);
-  });
+  return OnBlueScreen(h).Run(RunCommonAncestorCalculator);
 }
 
 std::vector<std::string> AnswerLines(const Harness& h) {

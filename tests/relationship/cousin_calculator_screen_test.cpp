@@ -17,11 +17,7 @@ constexpr int kYellowOnBlack = 0x0E;
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
-  const bool returned = RunEnd::Returned == h.Run([](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunCousinCalculator(p);
-  });
+  const bool returned = RunEnd::Returned == OnBlueScreen(h).Run(RunCousinCalculator);
   EXPECT_EQ(returned, expectReturn);
 }
 

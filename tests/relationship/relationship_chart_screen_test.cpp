@@ -12,11 +12,7 @@ namespace stirps::testing {
 namespace {
 
 RunEnd RunOnBlue(Harness& h) {
-  return h.Run([](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    ShowRelationshipChart(p);
-  });
+  return OnBlueScreen(h).Run(ShowRelationshipChart);
 }
 
 TEST(RelationshipChartScreen, RowsStandOnThePage) {
