@@ -9,8 +9,6 @@ namespace stirps {
 
 namespace {
 
-constexpr int kDeepestDescendantRow = 4;
-
 // Indexed by a count of generations, the left number above all.
 constexpr std::array<std::string_view, 6> kRemovalWord = {
     ""_cp, "once"_cp, "twice"_cp, "three times"_cp, "four times"_cp, "five times"_cp,

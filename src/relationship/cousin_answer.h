@@ -7,6 +7,9 @@
 
 namespace stirps {
 
+// The chart has rows 1 to 5 above You and 1 to 4 below.
+inline constexpr int kDeepestDescendantRow = 4;
+
 // The chart has words for the whole numbers 1 to 5 only, at both prompts.
 bool IsCousinNumber(double value);
 
