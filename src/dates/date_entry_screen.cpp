@@ -85,7 +85,7 @@ void ReadAgeMonths(Toolkit& p, DateState& dates) {
 void ReadAgeDays(Toolkit& p, DateState& dates) { dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
 
 void ShowOldStyleWarning(Toolkit& p) {
-  ShowTimedBox(p, 21, 18, 44, FNattr(4, 7), kOldStyleWarning, 2.5);
+  ShowTimedBox(p, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
 }
 
 }  // namespace stirps

@@ -12,7 +12,7 @@ namespace stirps {
 
 void ShowHelp(Toolkit& p) {
   OpenWindow(p, {.row = 1, .col = 2, .height = 24, .width = 79},
-             {.attr = FNattr(14, 0), .frame = Frame::Single, .shadow = Shadow::None});
+             {.attr = FNattr(kYellow, kBlack), .frame = Frame::Single, .shadow = Shadow::None});
   LabelWindow(p, Label::TopCentre, help_page::kTitle);
   PrintPageLines(p, help_page::kLines);
   PauseForKey(p, help_page::kFooter);
@@ -21,10 +21,10 @@ void ShowHelp(Toolkit& p) {
 }
 
 void ShowQuit(Toolkit& p) {
-  OpenWindow(p, {.row = 9, .col = 11, .height = 11, .width = 60}, {.attr = FNattr(15, 4), .frame = Frame::Single});
+  OpenWindow(p, {.row = 9, .col = 11, .height = 11, .width = 60}, {.attr = FNattr(kWhite, kRed), .frame = Frame::Single});
   PrintRowsInWindow(p, quit_page::kLines, 2);
   p.screen.Locate(22, 1);
-  p.screen.SetColours(15, 1);
+  p.screen.SetColours(kWhite, kBlue);
   // The window stays: the notice is what the user sees after the program ends.
 }
 

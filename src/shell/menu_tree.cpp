@@ -24,8 +24,8 @@ void SetMainMenu(MenuSettings& m) {
   m.menuRow = 2;
   m.menuCol = 2;
   m.menuWidth = 30;
-  m.menuAttr = FNattr(15, 0);
-  m.menuBarAttr = FNattr(0, 7);
+  m.menuAttr = FNattr(kWhite, kBlack);
+  m.menuBarAttr = FNattr(kBlack, kLightGrey);
   m.menuFrame = Frame::Double;
   m.menuShadow = Shadow::Right;
   m.menuExplode = Opening::Explode;

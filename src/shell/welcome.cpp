@@ -7,11 +7,11 @@
 namespace stirps {
 
 void ShowWelcome(Toolkit& p) {
-  p.screen.SetColours(15, 1);
+  p.screen.SetColours(kWhite, kBlue);
   p.screen.Clear();
   p.work.panelTop = 2;
   OpenWindow(p, {.row = 2, .col = 2, .height = 23, .width = 78},
-             {.attr = FNattr(15, 4), .shadow = Shadow::None, .opening = Opening::AtOnce});
+             {.attr = FNattr(kWhite, kRed), .shadow = Shadow::None, .opening = Opening::AtOnce});
   CentreInWindow(p, 5, welcome_page::kWelcome);
   for (std::size_t i = 0; i < welcome_page::kBanner.size(); ++i) {
     CentreInWindow(p, 7 + static_cast<int>(i), welcome_page::kBanner[i]);

@@ -49,7 +49,7 @@ std::string ReadName(Toolkit& p) {
 
 void CheckSurnamePrefix(Toolkit& p, std::string_view shownName) {
   if (!HasSurnamePrefix(shownName)) return;
-  ShowTimedBox(p, 21, 21, 38, FNattr(15, 6), page::kPrefixHint, 2);
+  ShowTimedBox(p, 21, 21, 38, FNattr(kWhite, kBrown), page::kPrefixHint, 2);
 }
 
 void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {

@@ -15,8 +15,8 @@ namespace stirps {
 
 struct Toolkit;
 
-inline constexpr WindowLook kIntroductionLook{.attr = FNattr(15, 6)};  // white on brown
-inline constexpr WindowLook kResultLook{.attr = FNattr(14, 0)};        // yellow on black
+inline constexpr WindowLook kIntroductionLook{.attr = FNattr(kWhite, kBrown)};
+inline constexpr WindowLook kResultLook{.attr = FNattr(kYellow, kBlack)};
 
 // The introduction's size; it always stands at row 2, column 2.
 struct IntroductionSize {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "ui/attr.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
@@ -14,7 +15,7 @@ void DrawInputPanel(Toolkit& p) {
   const std::string blanks(kPanelWidth, ' ');
   const std::string rule(kPanelWidth - 2, static_cast<char>(205));
 
-  s.SetColours(15, 4);
+  s.SetColours(kWhite, kRed);
   for (int row = t; row <= t + k + 1; ++row) {
     s.Locate(row, kPanelLeft);
     s.Print(blanks);
@@ -37,14 +38,14 @@ void DrawInputPanel(Toolkit& p) {
     s.Print("║"_cp);
   }
   // The shadow is full blocks in black on blue: one row down, two columns right.
-  s.SetColours(0, 1);
+  s.SetColours(kBlack, kBlue);
   for (int row = t + 1; row <= t + k + 2; ++row) {
     s.Locate(row, kPanelShadowCol);
     s.Print("██"_cp);
   }
   s.Locate(t + k + 2, kPanelLeft + 1);
   s.Print(std::string(kPanelWidth, static_cast<char>(219)));
-  s.SetColours(15, 4);
+  s.SetColours(kWhite, kRed);
 }
 
 void DrawInputPanel(Toolkit& p, int top, int lines) {

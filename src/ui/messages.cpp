@@ -12,7 +12,7 @@ namespace stirps {
 namespace {
 
 void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
-  ShowTimedBox(p, row, 21, width, FNattr(15, 6), text, 2);
+  ShowTimedBox(p, row, 21, width, FNattr(kWhite, kBrown), text, 2);
 }
 
 }  // namespace

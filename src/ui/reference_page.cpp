@@ -8,7 +8,7 @@ namespace stirps {
 
 void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view title) {
   OpenWindow(p, {.row = window.row, .col = window.col, .height = window.height, .width = window.width},
-             {.attr = FNattr(14, 0), .frame = Frame::Single, .shadow = window.shadow});
+             {.attr = FNattr(kYellow, kBlack), .frame = Frame::Single, .shadow = window.shadow});
   LabelWindow(p, Label::TopCentre, title);
 }
 

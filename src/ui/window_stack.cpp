@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "ui/attr.h"
 #include "ui/direct_writers.h"
 #include "ui/toolkit.h"
 
@@ -22,6 +23,9 @@ constexpr std::array<FrameChars, 6> kFrames = {{
     {213, 205, 184, 179, 179, 212, 205, 190},
     {17, 205, 187, 186, 186, 200, 205, 188},
 }};
+
+// Shadows are blanks in solid black.
+constexpr int kShadowAttr = FNattr(kBlack, kBlack);
 
 // The rectangle a window saves: itself, widened by its shadow.
 struct SavedRect {
@@ -92,11 +96,11 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
     DrawBox(p, row, col, height, width, attr, frame);
   }
   if (shadow == Shadow::Right) {
-    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', 0);
-    QFILL(p.screen, row + height, col + 2, 1, width, ' ', 0);
+    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', kShadowAttr);
+    QFILL(p.screen, row + height, col + 2, 1, width, ' ', kShadowAttr);
   } else if (shadow == Shadow::Left) {
-    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', 0);
-    QFILL(p.screen, row + height, col - 2, 1, width, ' ', 0);
+    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', kShadowAttr);
+    QFILL(p.screen, row + height, col - 2, 1, width, ' ', kShadowAttr);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/toolkit.h"
 
@@ -17,7 +18,7 @@ void PrepareWorkArea(Toolkit& p) {
     CloseWindow(p);
     w.extraWindowOpen = 1;
   }
-  p.screen.SetColours(15, 1);
+  p.screen.SetColours(kWhite, kBlue);
   const std::string blanks(kPanelAreaWidth, ' ');
   for (int row = w.panelTop; row <= w.panelTop + w.panelLines + 4; ++row) {
     p.screen.Locate(row, kPanelLeft);
