@@ -4,11 +4,9 @@
 #include "ahnentafel/ahnentafel_relationship_page.h"
 #include "ahnentafel/routines.h"
 #include "text/number_text.h"
-#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
@@ -31,21 +29,17 @@ NumberPair ReadPair(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
     BlankPromptRow(p, kDescendantRow, kEntryBlanks);
-    const double ancestor = NumberReading(PromptForEntry(p, kAncestorRow, kEntryBlanks, page::kAncestorPrompt));
+    const double ancestor = PromptForNumber(p, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
     if (!IsAcceptedAncestorNo(ancestor)) {
       ShowInvalidNumber(p);
       continue;
     }
     p.messages.ancestorText = NumberText(ancestor);
 
-    double descendant = 0;
-    for (;;) {
-      // The row is blanked before each try so that no digit of a refused
-      // entry is left standing after a shorter one.
-      descendant = NumberReading(PromptForEntry(p, kDescendantRow, kEntryBlanks, page::kDescendantPrompt));
-      if (IsAcceptedDescendantNo(descendant)) break;
-      ShowInvalidNumber(p);
-    }
+    // The row is blanked before each try so that no digit of a refused
+    // entry is left standing after a shorter one.
+    const double descendant = AskForNumber(
+        p, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
     p.messages.descendantText = NumberText(descendant);

@@ -1,11 +1,9 @@
 #include "ahnentafel/chart_position.h"
 #include "ahnentafel/chart_position_page.h"
 #include "ahnentafel/routines.h"
-#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
@@ -16,12 +14,7 @@ void ChartPosition(Toolkit& p) {
   OpenIntroduction(p, {.height = 8}, page::kTitle, page::kHelpLines);
   DrawInputPanel(p, 15, 1);
 
-  double number = 0;
-  for (;;) {
-    number = NumberReading(PromptForEntry(p, 16, 37, page::kPrompt));
-    if (IsAcceptedChartEntry(number)) break;
-    ShowInvalidNumber(p);
-  }
+  const double number = AskForNumber(p, {.row = 16, .blanks = 37, .text = page::kPrompt}, IsAcceptedChartEntry);
   const std::vector<std::string> lines = ChartPlaceLines(number, ChartPlaceOf(number));
 
   CloseWindow(p);

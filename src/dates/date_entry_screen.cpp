@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -19,17 +20,9 @@ namespace stirps {
 
 namespace {
 
-double PromptForNumber(Toolkit& p, int row, int blanks, std::string_view prompt) {
-  return NumberReading(PromptForEntry(p, row, blanks, prompt));
-}
-
 // One age part: asked on its own row until accepted.
 double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepted)(double)) {
-  for (;;) {
-    const double value = PromptForNumber(p, p.work.panelTop + line, 37, prompt);
-    if (accepted(value)) return value;
-    ShowInvalidDate(p);
-  }
+  return AskForNumber(p, {.row = p.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
 }
 
 }  // namespace
@@ -39,7 +32,7 @@ void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   for (;;) {
     BlankPromptRow(p, top + 2, 40);
     BlankPromptRow(p, top + 3, 37);
-    const double day = PromptForNumber(p, top + 1, 38, "Day of month (date): "_cp);
+    const double day = PromptForNumber(p, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
     if (!DayAccepted(day)) {
       ShowInvalidDate(p);
       continue;
@@ -57,12 +50,8 @@ void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
       continue;
     }
 
-    double year = 0;
-    for (;;) {
-      year = PromptForNumber(p, top + 3, 37, "Year (all four digits): "_cp);
-      if (YearAccepted(year)) break;
-      ShowInvalidDate(p);
-    }
+    const double year =
+        AskForNumber(p, {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}, YearAccepted, ShowInvalidDate);
     if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
       ShowInvalidDate(p);

@@ -4,11 +4,9 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
-#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
@@ -19,11 +17,7 @@ namespace {
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
 int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
-  for (;;) {
-    const double value = NumberReading(PromptForEntry(p, row, 38, prompt));
-    if (IsCousinNumber(value)) return static_cast<int>(value);
-    ShowInvalidNumber(p);
-  }
+  return static_cast<int>(AskForNumber(p, {.row = row, .blanks = 38, .text = prompt}, IsCousinNumber));
 }
 
 }  // namespace

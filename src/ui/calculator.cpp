@@ -1,5 +1,7 @@
 #include "ui/calculator.h"
 
+#include "text/readings.h"
+#include "ui/line_editor.h"
 #include "ui/reference_page.h"
 #include "ui/toolkit.h"
 
@@ -28,6 +30,18 @@ void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
 void OpenResultWindow(Toolkit& p, const WindowPlace& place, LeftOpen flag) {
   OpenWindow(p, place, kResultLook);
   (flag == LeftOpen::Result ? p.work.resultWindowOpen : p.work.extraWindowOpen) = -1;
+}
+
+double PromptForNumber(Toolkit& p, const PromptRow& prompt) {
+  return NumberReading(PromptForEntry(p, prompt.row, prompt.blanks, prompt.text));
+}
+
+double AskForNumber(Toolkit& p, const PromptRow& prompt, bool (*accepted)(double), void (*refusal)(Toolkit&)) {
+  for (;;) {
+    const double value = PromptForNumber(p, prompt);
+    if (accepted(value)) return value;
+    refusal(p);
+  }
 }
 
 }  // namespace stirps

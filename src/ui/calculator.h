@@ -9,6 +9,7 @@
 #include "text/page_line.h"
 
 #include "ui/attr.h"
+#include "ui/messages.h"
 #include "ui/window_stack.h"
 
 namespace stirps {
@@ -36,5 +37,21 @@ enum class LeftOpen { Result, Extra };
 
 // Opens a result window and leaves it for PrepareWorkArea.
 void OpenResultWindow(Toolkit& p, const WindowPlace& place, LeftOpen flag = LeftOpen::Result);
+
+// One prompt of a calculator: its screen row, how many cells of the row
+// are blanked from the prompt column before each asking, and its text.
+struct PromptRow {
+  int row;
+  int blanks;
+  std::string_view text;
+};
+
+// The number read from one entry, with no check.
+double PromptForNumber(Toolkit& p, const PromptRow& prompt);
+
+// Asks until the number read from the entry is accepted; each refusal
+// shows its message box and asks again on the same row.
+double AskForNumber(Toolkit& p, const PromptRow& prompt, bool (*accepted)(double),
+                    void (*refusal)(Toolkit&) = ShowInvalidNumber);
 
 }  // namespace stirps
