@@ -7,7 +7,6 @@
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/messages.h"
 #include "ui/toolkit.h"
 
 namespace stirps {
