@@ -58,7 +58,7 @@ TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   }
   EXPECT_EQ(h.ui.windows.windowCount, 0);
   EXPECT_NE(h.ui.work.resultWindowOpen, -1);  // nothing left for the next routine
-  EXPECT_FALSE(h.console.KeyWaiting());      // the arrow key went whole
+  EXPECT_EQ(h.console.keysLeft(), 0u);  // the arrow key went whole
 }
 
 TEST(HenryRelationship, TwoCharactersGiveATwoRowWindowWithoutAnd) {
