@@ -11,8 +11,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
-constexpr int kWhiteOnBlue = 0x1F;
 
 RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { AhnentafelRelationship(p); }); }
 
@@ -52,11 +50,11 @@ TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
   Harness h("27<Enter>3<Enter>");
   ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   ExpectResult(h, k27And3);
-  EXPECT_EQ(h.Attr(3, 40), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(3, 40), kResultAttr);
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   EXPECT_EQ(h.ui.windows.windowCount, 1);  // the help window is gone
   EXPECT_EQ(h.Text(4, 2, 32), std::string(32, ' '));
-  EXPECT_EQ(h.Attr(4, 2), kWhiteOnBlue);
+  EXPECT_EQ(h.Attr(4, 2), kBackgroundAttr);
   EXPECT_EQ(h.Text(16, 20, 33), "Enter the No. of the ancestor: 27");
   EXPECT_EQ(h.Text(17, 20, 34), "Enter the No. of the descendant: 3");
   EXPECT_EQ(h.Beeps(), 0);

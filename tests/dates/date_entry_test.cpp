@@ -17,8 +17,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kPanel = 0x4F;  // white on red
-constexpr int kBlue = 0x1F;   // white on blue
 
 
 // The work area as the menu tree leaves it, with the panel drawn.
@@ -50,7 +48,7 @@ TEST(ReadDate, AcceptsADateAndLeavesTheEntriesInThePanel) {
   EXPECT_EQ(h.Text(13, 19, 42), " Day of month (date): 15th                ");
   EXPECT_EQ(h.Text(14, 19, 42), " Month (first 3 letters; e.g., Jan): fEB  ");
   EXPECT_EQ(h.Text(15, 19, 42), " Year (all four digits): 1904             ");
-  EXPECT_EQ(h.Attr(14, 56), kPanel);
+  EXPECT_EQ(h.Attr(14, 56), kPanelAttr);
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_TRUE(h.Waits().empty());
 }
@@ -156,7 +154,7 @@ TEST(ReadDate, EarlyYearIsAcceptedAfterTheOldStyleWarning) {
   EXPECT_EQ(during.At(22, 62).attr, 0);  // right shadow
   // Gone again, the blue background back.
   EXPECT_EQ(h.Text(22, 18, 46), Blanks(46));
-  EXPECT_EQ(h.Attr(22, 30), kBlue);
+  EXPECT_EQ(h.Attr(22, 30), kBackgroundAttr);
 }
 
 TEST(ReadDate, EarlyTwentyNinthOfFebruaryWarnsThenStartsAgain) {

@@ -14,7 +14,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kBlue = 0x1F;
 constexpr const char* kDateMenu = "<Up><Up><Up><Up><Up><Up><Enter>";
 
 ScreenImage ScreenDuringWait(const Harness& h, std::size_t n) {
@@ -38,7 +37,7 @@ TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   EXPECT_EQ(h.ui.windows.windowCount, 2);  // the menu over the result window
   // The explanation window is gone; the panel keeps the entries.
   EXPECT_EQ(h.Text(5, 34, 7), Blanks(7));
-  EXPECT_EQ(h.Attr(5, 34), kBlue);
+  EXPECT_EQ(h.Attr(5, 34), kBackgroundAttr);
   EXPECT_EQ(h.Text(13, 20, 22), "Day of month (date): 4");
   EXPECT_EQ(h.Text(15, 20, 28), "Year (all four digits): 1776");
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen only
@@ -75,7 +74,7 @@ TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
-  EXPECT_EQ(h.Attr(3, 45), kBlue);
+  EXPECT_EQ(h.Attr(3, 45), kBackgroundAttr);
   EXPECT_EQ(h.ui.work.resultWindowOpen, 1);
   EXPECT_EQ(h.Text(13, 18, 44), Blanks(44));
 }
@@ -173,7 +172,7 @@ TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
-  EXPECT_EQ(h.Attr(4, 45), kBlue);
+  EXPECT_EQ(h.Attr(4, 45), kBackgroundAttr);
   EXPECT_EQ(h.ui.work.extraWindowOpen, 1);
   EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(19, 18, 44), Blanks(44));

@@ -13,7 +13,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kAnswer = 0x0E;  // yellow on black
 
 RunEnd RunEquivalency(Harness& h) {
   return OnBlueScreen(h).Run(RunHenryEquivalency);
@@ -37,7 +36,7 @@ TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
   EXPECT_EQ(h.Text(4, 35, 42), "║   in the Modified Henry system is 10   ║");
   EXPECT_EQ(h.Text(5, 35, 1), "╚");
   EXPECT_EQ(h.Text(5, 76, 1), "╝");
-  EXPECT_EQ(h.Attr(3, 40), kAnswer);
+  EXPECT_EQ(h.Attr(3, 40), kResultAttr);
   // The answer stays for PrepareWorkArea to close; the introduction is gone.
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   EXPECT_EQ(h.ui.windows.windowCount, 1);

@@ -13,9 +13,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kAnswer = 0x0E;  // yellow on black
-constexpr int kPanel = 0x4F;   // white on red
-constexpr int kBlue = 0x1F;    // white on blue
 
 // The routine as the menu tree starts it: on a blue screen.
 RunEnd RunRelationship(Harness& h) {
@@ -29,7 +26,7 @@ TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {
   EXPECT_EQ(h.Text(3, 4, 36), "Routine for describing the relation-");
   EXPECT_EQ(h.Text(9, 4, 30), "[use only digits and letters]:");
   EXPECT_EQ(h.Text(18, 18, 30), "║ Enter number of descendant: ");
-  EXPECT_EQ(h.Attr(18, 20), kPanel);
+  EXPECT_EQ(h.Attr(18, 20), kPanelAttr);
 }
 
 TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
@@ -43,7 +40,7 @@ TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   EXPECT_EQ(h.Text(7, 33, 30), " and 1's 2nd great grandchild ");
   EXPECT_EQ(h.Text(9, 2, 1), "╚");
   EXPECT_NE(h.Row(9).find(" Press ENTER to Continue "), std::string::npos);
-  EXPECT_EQ(h.Attr(8, 4), kAnswer);
+  EXPECT_EQ(h.Attr(8, 4), kResultAttr);
   // The introduction is gone; the panel with the entry stays.
   EXPECT_EQ(h.Text(10, 2, 40), std::string(40, ' '));
   EXPECT_EQ(h.Text(18, 20, 34), "Enter number of descendant: 1b1c21");
@@ -54,7 +51,7 @@ TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   EXPECT_EQ(RunRelationship(h), RunEnd::Returned);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-    EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
+    EXPECT_EQ(h.Attr(row, 40), kBackgroundAttr) << row;
   }
   EXPECT_EQ(h.ui.windows.windowCount, 0);
   EXPECT_NE(h.ui.work.resultWindowOpen, -1);  // nothing left for the next routine

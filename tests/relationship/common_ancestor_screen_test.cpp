@@ -13,7 +13,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
 
 RunEnd RunOnBlue(Harness& h) {
   return OnBlueScreen(h).Run(RunCommonAncestorCalculator);
@@ -59,7 +58,7 @@ TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
   EXPECT_EQ(h.Text(1, 2, 76), "╔" + Repeated("═", 21) + " Common Ancestor Relationships " + Repeated("═", 22) + "╗");
   EXPECT_EQ(h.Text(18, 2, 76), "╚" + Repeated("═", 74) + "╝");
   EXPECT_EQ(h.ui.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
-  EXPECT_EQ(h.Attr(10, 20), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(10, 20), kResultAttr);
   EXPECT_EQ(h.Attr(10, 78), 0x1F);  // no shadow
   EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
@@ -118,7 +117,7 @@ TEST(CommonAncestorScreen, AnswerRepeatsTheNumbersWithoutTheirBlanks) {
   EXPECT_EQ(h.Text(5, 73, 1), "╝");
   EXPECT_EQ(h.Text(3, 46, 21), "No. 51 and No. 52 are");
   EXPECT_EQ(h.Text(4, 50, 12), " 4th cousins");
-  EXPECT_EQ(h.Attr(4, 50), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(4, 50), kResultAttr);
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   EXPECT_EQ(h.ui.windows.windowCount, 1);
   // The box is gone; the panel with the entries as typed stays.

@@ -13,7 +13,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
@@ -50,7 +49,7 @@ TEST(CousinCalculatorScreen, ChartRowsStandInTheChartWindow) {
   }
   EXPECT_EQ(h.Text(2, 3, 72), "╔" + Repeated("═", 70) + "╗");
   EXPECT_EQ(h.Text(17, 3, 1), "╚");
-  EXPECT_EQ(h.Attr(12, 10), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(12, 10), kResultAttr);
   // The arrows and the block are the code page's own characters.
   EXPECT_EQ(h.ui.screen.image.At(5, 9).ch, 25);
   EXPECT_EQ(h.ui.screen.image.At(5, 12).ch, 25);
@@ -109,7 +108,7 @@ TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
   EXPECT_EQ(h.Text(3, 38, 36), "Your great great great grandparent's");
   EXPECT_EQ(h.Text(4, 46, 20), "fifth cousin is your");
   EXPECT_EQ(h.Text(5, 40, 32), "fifth cousin, five times removed");
-  EXPECT_EQ(h.Attr(3, 38), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(3, 38), kResultAttr);
   // The chart is gone: its left part is blue background again.
   EXPECT_EQ(Trimmed(h.Text(12, 1, 33)), "");
   EXPECT_EQ(h.Attr(12, 4), 0x1F);

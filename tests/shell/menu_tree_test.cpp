@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kBar = 0x70;   // black on light grey
-constexpr int kMenu = 0x0F;  // white on black
 
 int BarRow(const Harness& h) {
   for (int row = 3; row <= 10; ++row) {
-    if (h.Attr(row, 3) == kBar) return row;
+    if (h.Attr(row, 3) == kBarAttr) return row;
   }
   return 0;
 }
@@ -23,7 +22,7 @@ TEST(MenuTree, FirstMainMenuHighlightsHelp) {
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
   EXPECT_EQ(BarRow(h), 9);
-  EXPECT_EQ(h.Attr(9, 2), kMenu);  // the frame keeps the menu colours
+  EXPECT_EQ(h.Attr(9, 2), kMenuAttr);  // the frame keeps the menu colours
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen
 }
 

@@ -14,11 +14,6 @@
 namespace stirps::testing {
 namespace {
 
-constexpr int kBlue = 0x1F;      // white on blue: the background
-constexpr int kBrown = 0x6F;     // white on brown: table window and boxes
-constexpr int kRed = 0x4F;       // white on red: the input panel
-constexpr int kResult = 0x0E;    // yellow on black
-constexpr int kBar = 0x70;       // the menu bar
 constexpr int kResultRow = 3;    // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
@@ -46,11 +41,11 @@ TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
   EXPECT_EQ(h.Text(3, 2, 38), "║ 1 = B,P,F,V               4 = L    ║");
   EXPECT_EQ(h.Text(4, 2, 38), "║ 2 = C,S,K,G,J,Q,X,Z       5 = M,N  ║");
   EXPECT_EQ(h.Text(5, 2, 38), "║ 3 = D,T                   6 = R    ║");
-  EXPECT_EQ(h.Attr(4, 4), kBrown);
+  EXPECT_EQ(h.Attr(4, 4), kIntroductionAttr);
   EXPECT_EQ(h.Text(12, 18, 1), "╔");
   EXPECT_EQ(h.Text(14, 61, 1), "╝");
   EXPECT_EQ(h.Text(13, 20, 13), "Enter name:  ");
-  EXPECT_EQ(h.Attr(13, 40), kRed);
+  EXPECT_EQ(h.Attr(13, 40), kPanelAttr);
   EXPECT_EQ(h.ui.screen.cursorRow(), 13);
   EXPECT_EQ(h.ui.screen.cursorCol(), 32);
 }
@@ -61,9 +56,9 @@ TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Robert is R163");
   EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
   EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
-  EXPECT_EQ(h.Attr(kResultRow, 50), kResult);
+  EXPECT_EQ(h.Attr(kResultRow, 50), kResultAttr);
   EXPECT_EQ(h.Text(6, 2, 20), std::string(20, ' '));  // the table window is gone
-  EXPECT_EQ(h.Attr(6, 2), kBlue);
+  EXPECT_EQ(h.Attr(6, 2), kBackgroundAttr);
   EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   EXPECT_EQ(h.ui.work.panelTop, 12);
@@ -97,7 +92,7 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
     EXPECT_EQ(Trimmed(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Text(2, 2, 30), "╔══════ Soundex Menu ════════╗");
-    EXPECT_EQ(h.Attr(5, 3), kBar);  // "Main Menu"
+    EXPECT_EQ(h.Attr(5, 3), kBarAttr);  // "Main Menu"
     const int typedCells = static_cast<int>(Utf8ToCp437(c.typed).size());
     EXPECT_EQ(h.Text(13, 20, 12 + typedCells), "Enter name: " + c.typed);  // as typed
     EXPECT_EQ(h.Beeps(), c.hint ? 1 : 0);
@@ -115,7 +110,7 @@ TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   const ScreenImage& during = waits[0];
   EXPECT_EQ(ShownText(during, 21, 21, 38), "╔════════════════════════════════════╗");
   EXPECT_EQ(ShownText(during, 22, 21, 38), "║ Also try coding without the prefix ║");
-  EXPECT_EQ(during.At(22, 30).attr, kBrown);
+  EXPECT_EQ(during.At(22, 30).attr, kIntroductionAttr);
   // The result window is already there under the hint, and stays as it was.
   EXPECT_EQ(Trimmed(ShownText(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
   for (int row = 2; row <= 5; ++row) {
@@ -127,7 +122,7 @@ TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   // The hint has gone, with its shadow, and nothing else closed with it.
   for (int row = 21; row <= 24; ++row) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-    EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
+    EXPECT_EQ(h.Attr(row, 40), kBackgroundAttr) << row;
   }
   EXPECT_EQ(h.ui.windows.windowCount, 1);
 }
@@ -173,7 +168,7 @@ TEST(SoundexCoder, EntryStaysInsideThePanel) {
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxy    ║");
-  EXPECT_EQ(h.Attr(13, 61), kRed);
+  EXPECT_EQ(h.Attr(13, 61), kPanelAttr);
   EXPECT_EQ(h.Text(13, 62, 2), "██");
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
 }

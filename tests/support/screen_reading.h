@@ -11,6 +11,16 @@
 
 namespace stirps::testing {
 
+// The attribute bytes the screens show, written out as bytes so that a
+// wrong colour pair in the program cannot hide behind the same FNattr call.
+inline constexpr int kBackgroundAttr = 0x1F;    // white on blue
+inline constexpr int kPanelAttr = 0x4F;         // white on red: the input panel
+inline constexpr int kResultAttr = 0x0E;        // yellow on black: results and pages
+inline constexpr int kIntroductionAttr = 0x6F;  // white on brown: introductions and message boxes
+inline constexpr int kMenuAttr = 0x0F;          // white on black
+inline constexpr int kBarAttr = 0x70;           // black on light grey: the menu bar
+inline constexpr int kShadowAttr = 0x00;        // solid black
+
 // Part of a row as UTF-8; cells past column 80 are not read.
 std::string ShownText(const ScreenImage& image, int row, int col, int length);
 // A whole row of 80 cells as UTF-8.
