@@ -49,16 +49,15 @@ void Animate(Toolkit& p, int row, int col, int height, int width, int attr, Fram
     if (bottom < row + height) ++bottom;
     if (left > col) left = std::max(left - step, col);
     if (right < col + width) right = std::min(right + step, col + width);
-    DrawBox(p, top, left, bottom - top, right - left, attr, frame);
+    DrawBox(p.screen, top, left, bottom - top, right - left, attr, frame);
     p.console.Show(p.screen.image, FrameKind::Animation);
   } while (!(top == row && bottom == row + height && left == col && right == col + width));
 }
 
 }  // namespace
 
-void DrawBox(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame) {
+void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame) {
   if (height <= 2 || width <= 2) return;
-  Screen& s = p.screen;
   const int style = static_cast<int>(frame);
   if (frame >= Frame::Single && frame <= Frame::Arrow) {
     const FrameChars& f = kFrames[static_cast<std::size_t>(style)];
@@ -93,7 +92,7 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
   if (explode == Opening::Explode) {
     Animate(p, row, col, height, width, attr, frame);
   } else {
-    DrawBox(p, row, col, height, width, attr, frame);
+    DrawBox(p.screen, row, col, height, width, attr, frame);
   }
   if (shadow == Shadow::Right) {
     QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', kShadowAttr);

@@ -10,6 +10,7 @@
 
 namespace stirps {
 
+class Screen;
 struct Toolkit;
 
 inline constexpr int kMaxWindows = 30;
@@ -69,7 +70,8 @@ struct WindowStack {
   const WindowRecord* Top() const { return windowCount > 0 && refusedCount == 0 ? &records[windowCount] : nullptr; }
 };
 
-void DrawBox(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame);
+// Draws a framed box filled with blanks; nothing is saved.
+void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame);
 // Explode grows the box from its centre, showing each frame. Returns false,
 // drawing nothing, when the table or the save pool has no room.
 bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,

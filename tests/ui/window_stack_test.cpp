@@ -134,7 +134,7 @@ TEST(Windows, FrameStyles) {
                {0, "   ", "   "}, {9, "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
-    DrawBox(h.ui, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
+    DrawBox(h.ui.screen, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
     EXPECT_EQ(h.Text(1, 1, 3), c.top) << c.frame;
     EXPECT_EQ(h.Text(3, 1, 3), c.bottom) << c.frame;
     EXPECT_EQ(h.Attr(2, 2), 0x1F);
