@@ -64,7 +64,7 @@ void CheckMenu(const Toolkit& p) {
 
 void CheckQuit(const Toolkit& p) {
   const MenuSettings& m = p.menu;
-  if (m.menuTitle != MainMenuTitle() || m.menuChoice != 8 || m.menuBarLast != 8) {
+  if (m.menuTitle != MainMenuTitle() || m.menuChoice != main_menu::kQuit || m.menuBarLast != main_menu::kQuit) {
     Broken("the program ended other than by \"Quit\" in the main menu", p);
   }
   const WindowRecord* top = p.windows.Top();
