@@ -33,6 +33,9 @@ namespace {
 
 using namespace stirps;
 
+// The terminal every figure but the last tours is measured on.
+const TerminalTraits kXterm = TraitsFor(nullptr, "xterm-256color", nullptr, nullptr);
+
 struct Totals {
   long bytes = 0, smallest = 0, frames = 0;
   Totals& operator+=(const Totals& o) {
@@ -55,7 +58,7 @@ std::size_t Utf8Length(std::uint8_t code) {
 // one key.
 class MeasuringConsole : public Console {
  public:
-  MeasuringConsole(std::vector<int> keys, ColourMode mode) : keys_(std::move(keys)), renderer_(mode) {}
+  MeasuringConsole(std::vector<int> keys, TerminalTraits mode) : keys_(std::move(keys)), renderer_(mode) {}
 
   int ReadKey() override {
     if (next_ >= keys_.size()) throw KeysExhausted();
@@ -106,7 +109,7 @@ struct Case {
 // program's last screen shown at the end (a window closed after the last
 // wait is shown then, as the next wait would).
 template <class Body>
-std::vector<Totals> Steps(const std::string& script, ColourMode mode, Body body) {
+std::vector<Totals> Steps(const std::string& script, TerminalTraits mode, Body body) {
   MeasuringConsole console(ParseKeyScript(script), mode);
   auto p = std::make_unique<Program>(console);
   try {
@@ -127,7 +130,7 @@ void BlueWorkArea(Program& p, MeasuringConsole& c) {
 
 std::vector<Case> WindowCases() {
   std::vector<Case> cases;
-  const ColourMode mode = ColourMode::Ansi16;
+  const TerminalTraits mode = kXterm;
 
   // Steps: 0 set-up, 1 opening, 2 after Down, 3 after Esc (closing).
   const auto menu = Steps("<Down><Esc>", mode, [](Program& p, MeasuringConsole& c) {
@@ -170,7 +173,7 @@ std::vector<Case> WindowCases() {
   return cases;
 }
 
-Case Tour(const std::string& name, const std::string& script, ColourMode mode) {
+Case Tour(const std::string& name, const std::string& script, TerminalTraits mode) {
   Totals all;
   const auto steps = Steps(script, mode, [](Program& p, MeasuringConsole&) {
     RunProgram(p);
@@ -197,9 +200,11 @@ int main(int argc, char** argv) {
     // The tour ends on "Quit" in the main menu; Enter ends the program.
     const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";
     try {
-      cases.push_back(Tour("tour, then Quit", script, ColourMode::Ansi16));
-      cases.push_back(Tour("tour, then Quit (24-bit colour)", script, ColourMode::TrueColour));
-      cases.push_back(Tour("tour, then Quit (monochrome)", script, ColourMode::Mono));
+      cases.push_back(Tour("tour, then Quit", script, kXterm));
+      cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
+                           TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)));
+      cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsFor("1", "xterm-256color", nullptr, nullptr)));
+      cases.push_back(Tour("tour, then Quit (a TERM that does not erase in colour)", script, TerminalTraits{}));
     } catch (const KeyScriptError& e) {
       std::cerr << "stirps-frame-bytes: " << e.what() << '\n';
       return 2;

@@ -71,20 +71,6 @@ double Now() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-ColourMode ModeFromEnvironment() {
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0') return ColourMode::Mono;
-  const char* term = std::getenv("TERM");
-  const std::string t = term ? term : "";
-  if (t.empty() || t == "dumb" || t.rfind("vt1", 0) == 0 || t.rfind("vt2", 0) == 0 || t.rfind("vt52", 0) == 0) {
-    return ColourMode::Mono;
-  }
-  const char* colourTerm = std::getenv("COLORTERM");
-  const std::string ct = colourTerm ? colourTerm : "";
-  if (ct == "truecolor" || ct == "24bit") return ColourMode::TrueColour;
-  return ColourMode::Ansi16;
-}
-
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
