@@ -3,11 +3,15 @@
 // Runs windows, the menu bar and a key-script tour of the whole program on
 // a console that puts every shown frame through the real terminal renderer,
 // and prints, per case, the bytes the terminal would receive next to the
-// smallest possible figure for the same frames: the UTF-8 bytes of the cells
-// that changed (every cell for the very first frame). Beeps are not counted.
+// reference figure for the same frames: the UTF-8 bytes of the cells that
+// changed (every cell for the very first frame). Beeps are not counted.
 // Time is virtual, so the figures are exact and the run takes milliseconds.
 //
-// Output: one tab-separated line per case: name, bytes, smallest, frames.
+// Built with ncurses, it draws the same frames through ncurses too (see
+// ncurses_replay.h) for the cases on xterm-256color.
+//
+// Output: one tab-separated line per case: name, bytes, changed-cell
+// bytes, frames, ncurses bytes ("-" when not measured).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -20,6 +24,9 @@
 #include "platform/cp437.h"
 #include "platform/key_script.h"
 #include "platform/terminal_renderer.h"
+#if STIRPS_BENCH_NCURSES
+#include "ncurses_replay.h"
+#endif
 #include "shell/help_screen.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
@@ -37,11 +44,12 @@ using namespace stirps;
 const TerminalTraits kXterm = TraitsFor(nullptr, "xterm-256color", nullptr, nullptr);
 
 struct Totals {
-  long bytes = 0, smallest = 0, frames = 0;
+  long bytes = 0, smallest = 0, frames = 0, ncurses = -1;  // -1: not measured
   Totals& operator+=(const Totals& o) {
     bytes += o.bytes;
     smallest += o.smallest;
     frames += o.frames;
+    if (o.ncurses >= 0) ncurses = (ncurses < 0 ? 0 : ncurses) + o.ncurses;
     return *this;
   }
 };
@@ -58,7 +66,14 @@ std::size_t Utf8Length(std::uint8_t code) {
 // one key.
 class MeasuringConsole : public Console {
  public:
-  MeasuringConsole(std::vector<int> keys, TerminalTraits mode) : keys_(std::move(keys)), renderer_(mode) {}
+  MeasuringConsole(std::vector<int> keys, TerminalTraits mode, bool withNcurses)
+      : keys_(std::move(keys)), renderer_(mode) {
+#if STIRPS_BENCH_NCURSES
+    if (withNcurses) ncurses_ = std::make_unique<NcursesReplay>();
+#else
+    (void)withNcurses;
+#endif
+  }
 
   int ReadKey() override {
     if (next_ >= keys_.size()) throw KeysExhausted();
@@ -80,6 +95,9 @@ class MeasuringConsole : public Console {
     for (std::size_t i = 0; i < screen.cells.size(); ++i) {
       if (first_ || !(screen.cells[i] == shown_.cells[i])) t.smallest += static_cast<long>(Utf8Length(screen.cells[i].ch));
     }
+#if STIRPS_BENCH_NCURSES
+    if (ncurses_) t.ncurses = ncurses_->Show(screen);
+#endif
     first_ = false;
     shown_ = screen;
     steps_.back() += t;
@@ -98,6 +116,9 @@ class MeasuringConsole : public Console {
   ScreenImage shown_{};
   bool first_ = true;
   std::vector<Totals> steps_{1};
+#if STIRPS_BENCH_NCURSES
+  std::unique_ptr<NcursesReplay> ncurses_;
+#endif
 };
 
 struct Case {
@@ -110,7 +131,7 @@ struct Case {
 // wait is shown then, as the next wait would).
 template <class Body>
 std::vector<Totals> Steps(const std::string& script, TerminalTraits mode, Body body) {
-  MeasuringConsole console(ParseKeyScript(script), mode);
+  MeasuringConsole console(ParseKeyScript(script), mode, mode == kXterm);
   auto p = std::make_unique<Program>(console);
   try {
     body(*p, console);
@@ -211,7 +232,9 @@ int main(int argc, char** argv) {
     }
   }
   for (const Case& c : cases) {
-    std::printf("%s\t%ld\t%ld\t%ld\n", c.name.c_str(), c.totals.bytes, c.totals.smallest, c.totals.frames);
+    const std::string ncurses = c.totals.ncurses < 0 ? "-" : std::to_string(c.totals.ncurses);
+    std::printf("%s\t%ld\t%ld\t%ld\t%s\n", c.name.c_str(), c.totals.bytes, c.totals.smallest, c.totals.frames,
+                ncurses.c_str());
   }
   return 0;
 }
