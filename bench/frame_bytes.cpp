@@ -83,7 +83,6 @@ class MeasuringConsole : public Console {
     extended_ = key == 0 && !extended_;
     return key;
   }
-  bool KeyWaiting() override { return next_ < keys_.size(); }
   void Wait(double) override { Mark(); }
   void Beep() override {}
   void Show(const ScreenImage& screen, FrameKind) override {

@@ -1,7 +1,7 @@
 #include "ahnentafel/ahnentafel_relationship.h"
 
-#include "ui/number_text.h"
-#include "ui/readings.h"
+#include "text/number_text.h"
+#include "text/readings.h"
 
 namespace stirps {
 

@@ -3,13 +3,13 @@
 #include "ahnentafel/ahnentafel_relationship.h"
 #include "ahnentafel/ahnentafel_relationship_page.h"
 #include "ahnentafel/routines.h"
+#include "text/number_text.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 

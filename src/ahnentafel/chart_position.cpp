@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "ui/number_text.h"
-#include "ui/readings.h"
+#include "text/number_text.h"
+#include "text/readings.h"
 
 namespace stirps {
 

@@ -1,12 +1,12 @@
 #include "ahnentafel/chart_position.h"
 #include "ahnentafel/chart_position_page.h"
 #include "ahnentafel/routines.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 

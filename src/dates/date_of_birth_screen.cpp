@@ -2,13 +2,13 @@
 #include <string>
 
 #include "dates/birth_date.h"
-#include "dates/date_entry.h"
+#include "dates/date_answer.h"
+#include "dates/date_entry_screen.h"
 #include "dates/routines.h"
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
-#include "ui/number_text.h"
 #include "ui/program.h"
 
 namespace stirps {
@@ -40,10 +40,7 @@ void RunDateOfBirth(Program& p) {
 
   CloseWindow(p);
   OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
-  CentreInWindow(p, 1,
-                 std::string("Person was born"_cp) + NumberText(static_cast<double>(birth.day)) + " " +
-                     p.tables.monthName[static_cast<std::size_t>(birth.month)] +
-                     NumberText(static_cast<double>(birth.year)));
+  CentreInWindow(p, 1, BirthSentence(birth, p.tables.monthName[static_cast<std::size_t>(birth.month)]));
   p.work.extraWindowOpen = -1;
 
   d.dateDay = static_cast<double>(birth.day);

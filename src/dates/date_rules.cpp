@@ -1,6 +1,6 @@
 #include "dates/date_rules.h"
 
-#include "ui/readings.h"
+#include "text/readings.h"
 
 namespace stirps {
 

@@ -1,9 +1,9 @@
 // "Day of Week from Date".
 #include <string>
 
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 #include "dates/routines.h"
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"

@@ -5,12 +5,12 @@
 #include "henry/henry_equivalency_page.h"
 #include "henry/henry_letter_entry.h"
 #include "henry/routines.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 

@@ -5,13 +5,13 @@
 #include "henry/henry_number.h"
 #include "henry/henry_relationship_page.h"
 #include "henry/routines.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/key_input.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 #include "ui/work_area.h"
 
 namespace stirps {

@@ -21,8 +21,6 @@ class Console {
   // Reads one key character, waiting without limit. An extended key arrives
   // as 0 followed, on the next call, by its scan code.
   virtual int ReadKey() = 0;
-  // True when a key character can be read at once.
-  virtual bool KeyWaiting() = 0;
   // Waits; keys typed meanwhile are not read and stay queued in order.
   virtual void Wait(double seconds) = 0;
   virtual void Beep() = 0;

@@ -14,8 +14,6 @@ int ScriptedConsole::ReadKey() {
   return key;
 }
 
-bool ScriptedConsole::KeyWaiting() { return !keys_.empty(); }
-
 void ScriptedConsole::Wait(double seconds) {
   clock_ += seconds;
   if (recording_) events_.push_back({ConsoleEvent::Kind::Wait, seconds, lastShown_});

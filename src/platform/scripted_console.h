@@ -27,7 +27,6 @@ class ScriptedConsole : public Console {
   void SetRecording(bool on) { recording_ = on; }
 
   int ReadKey() override;
-  bool KeyWaiting() override;
   void Wait(double seconds) override;
   void Beep() override;
   void Show(const ScreenImage& screen, FrameKind kind) override;

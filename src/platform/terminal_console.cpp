@@ -3,67 +3,34 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <exception>
+#include <limits>
 
-#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/terminal_modes.h"
 
 namespace stirps {
 
 namespace {
 
-// Signal handlers can only reach static storage; these few values are the
-// platform layer's own and hold nothing of the program's state.
-int gSignalPipe[2] = {-1, -1};
-termios gSavedModes;
-int gTerminalFd = -1;  // whose modes are saved and put back
-int gOutputFd = -1;    // where the screen goes
-volatile sig_atomic_t gRestored = 1;
-constexpr char kCrashRestore[] = "\x1b[0m\x1b[25;1H\x1b[2K\x1b[?25h\x1b[?7h";
-
-constexpr int kAsyncSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr double kEscPause = 0.050;  // seconds after which a lone Esc is the Esc key
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr double kEscPause = 0.050;        // with nothing more to read, a lone Esc is the Esc key after this
 constexpr double kAnimationPause = 0.008;  // a whole opening takes about a tenth of a second
-
-void OnAsyncSignal(int sig) {
-  const int saved = errno;
-  const unsigned char byte = static_cast<unsigned char>(sig);
-  if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &byte, 1);
-  errno = saved;
-}
-
-void RestoreFromHandler() {
-  if (gRestored) return;
-  gRestored = 1;
-  (void)!write(gOutputFd, kCrashRestore, sizeof kCrashRestore - 1);
-  tcsetattr(gTerminalFd, TCSANOW, &gSavedModes);
-}
-
-void OnCrashSignal(int sig) {
-  RestoreFromHandler();
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-void OnTerminate() {
-  RestoreFromHandler();
-  std::abort();
-}
-
-void Install(int sig, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(sig, &action, nullptr);
-}
+constexpr double kResizeSettle = 0.100;    // window changes closer together than this are one burst
+// One read never brings more keys than the type-ahead holds, so keys read
+// when it is empty are never refused; only typing during a timed wait is.
+constexpr std::size_t kReadBytes = TypeAhead::kKeys;
+constexpr int kCtrlC = 3;
+constexpr int kNoticeLines = 4;
 
 double Now() {
   timespec ts{};
@@ -71,66 +38,110 @@ double Now() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
+int TimeoutMs(double until) {
+  if (until == kForever) return -1;
+  const double ms = std::ceil((until - Now()) * 1000);
+  return ms <= 0 ? 0 : ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
+bool EndsAtNotice(int code) { return code == 'q' || code == 'Q' || code == keys::kEsc || code == kCtrlC; }
+
+// The terminal opened afresh for output, non-blocking, so that no write
+// can block and the shell's own opening is left as it was; -1 when it
+// cannot be opened as the same terminal.
+int OpenOwnOutput(int out) {
+  const char* name = ttyname(out);
+  if (name == nullptr) return -1;
+  const int fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat mine {}, theirs {};
+  if (fstat(fd, &mine) == 0 && fstat(out, &theirs) == 0 && mine.st_rdev == theirs.st_rdev) return fd;
+  close(fd);
+  return -1;
+}
+
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int in, int out) {
+  if (!isatty(in) || !isatty(out)) {
     error = "standard input and output must be a terminal (STIRPS is an interactive program)";
     return nullptr;
   }
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+  if (tcgetattr(in, &saved) != 0) {
     error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
     return nullptr;
   }
+  const int own = OpenOwnOutput(out);
+  int foundFlags = -1;
+  if (own < 0) {
+    // Shared with the shell: non-blocking for the run, put back after it.
+    foundFlags = fcntl(out, F_GETFL);
+    if (foundFlags >= 0) fcntl(out, F_SETFL, foundFlags | O_NONBLOCK);
+  }
   return std::unique_ptr<TerminalConsole>(
-      new TerminalConsole(STDIN_FILENO, STDOUT_FILENO, saved, ModeFromEnvironment()));
+      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, ModeFromEnvironment()));
 }
 
-TerminalConsole::TerminalConsole(int in, int out, const termios& saved, ColourMode mode)
-    : in_(in), out_(out), saved_(saved), renderer_(mode) {
-  if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) gSignalPipe[0] = gSignalPipe[1] = -1;
-  gSavedModes = saved;
-  gTerminalFd = in;
-  gOutputFd = out;
-  gRestored = 0;
-  for (int sig : kAsyncSignals) Install(sig, OnAsyncSignal);
-  for (int sig : kCrashSignals) Install(sig, OnCrashSignal);
-  signal(SIGPIPE, SIG_IGN);
-  std::set_terminate(OnTerminate);
-  EnterRaw();
+TerminalConsole::TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved,
+                                 ColourMode mode)
+    : in_(in),
+      out_(out),
+      ownsOut_(ownsOut),
+      outFoundFlags_(outFoundFlags),
+      saved_(saved),
+      signals_(CrashRestore{in, saved, out, RestoreSequence(kScreenRows, 1), outFoundFlags}),
+      renderer_(mode) {
   CheckSize();
 }
 
-TerminalConsole::~TerminalConsole() { Restore(true); }
+TerminalConsole::~TerminalConsole() {
+  Restore(true);
+  if (ownsOut_) close(out_);
+}
+
+void TerminalConsole::Start() {
+  EnterRaw();
+  Write(ScrollOffSequence(rows_));  // before the first clear, so the shell's lines survive above the program
+}
 
 void TerminalConsole::EnterRaw() {
-  termios raw = saved_;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cflag |= CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
+  const termios raw = RawModes(saved_);
   tcsetattr(in_, TCSANOW, &raw);  // not TCSAFLUSH: keys typed ahead are kept
-  // Cursor hidden, line wrap off, keypad numeric.
-  Write("\x1b[?25l\x1b[?7l\x1b>");
-  renderer_.Invalidate();
+  Write(SetUpSequence());
+  renderer_.Invalidate();  // the cursor was hidden behind the renderer's back
+}
+
+void TerminalConsole::PutBackOutputFlags() {
+  if (outFoundFlags_ >= 0) fcntl(out_, F_SETFL, outFoundFlags_);
+}
+
+void TerminalConsole::HandBack() {
+  tcsetattr(in_, TCSANOW, &saved_);
+  WriteWithoutWaiting(RestoreSequence(kScreenRows, 1));
+  PutBackOutputFlags();
 }
 
 void TerminalConsole::Restore(bool abnormal) {
   if (restored_) return;
   restored_ = true;
-  gRestored = 1;
-  std::string seq = "\x1b[0m";
+  signals_.Disarm();
   if (abnormal) {
-    seq += "\x1b[25;1H\x1b[2K";
-  } else if (ScreenImage::OnScreen(wanted_.cursorRow, wanted_.cursorCol)) {
-    seq += "\x1b[" + std::to_string(wanted_.cursorRow) + ";" + std::to_string(wanted_.cursorCol) + "H";
+    HandBack();
+    return;
   }
-  seq += "\x1b[?25h\x1b[?7h";
-  (void)!write(out_, seq.data(), seq.size());
+  // Quit: the shell goes on where the program left its cursor, on rows
+  // erased in its own colours. The terminal is still reading, so the
+  // sequence may wait for it (a signal still ends the wait).
   tcsetattr(in_, TCSANOW, &saved_);
+  const bool placed = ScreenImage::OnScreen(wanted_.cursorRow, wanted_.cursorCol);
+  try {
+    Write(placed ? RestoreSequence(wanted_.cursorRow, wanted_.cursorCol) : RestoreSequence(0, 0));
+  } catch (...) {
+    PutBackOutputFlags();
+    throw;
+  }
+  PutBackOutputFlags();
 }
 
 void TerminalConsole::Write(const std::string& bytes) {
@@ -139,10 +150,28 @@ void TerminalConsole::Write(const std::string& bytes) {
     const ssize_t n = write(out_, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) throw TerminalClosed{};  // EIO or EPIPE: the terminal has gone
+    // The terminal is not reading: wait for it, or for a signal to end the wait.
+    pollfd fds[2] = {{out_, POLLOUT, 0}, {signals_.fd(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0 && errno != EINTR && errno != EAGAIN) throw TerminalClosed{};
+    signals_.Drain();  // what came is in the flags; the rest is acted on after the frame
+    if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+  }
+}
+
+void TerminalConsole::WriteWithoutWaiting(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(out_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
-      throw TerminalClosed{};  // EIO or EPIPE: the terminal has gone
+      return;  // what the terminal does not take now is given up
     }
   }
 }
@@ -157,21 +186,22 @@ void TerminalConsole::CheckSize() {
 }
 
 void TerminalConsole::ShowNotice() {
-  const std::string lines[] = {
+  const std::string lines[kNoticeLines] = {
       "STIRPS needs a terminal of 80 \u00d7 25.",
       "This one is " + std::to_string(cols_) + " \u00d7 " + std::to_string(rows_) + ".",
-      "Make it larger to go on.",
+      "Make it larger to go on,",
+      "or press q to quit.",
   };
-  std::string out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
-  const int top = std::max(1, rows_ / 2 - 1);
-  for (int i = 0; i < 3; ++i) {
+  std::string out = "\x1b[0m" + Reset({DECMode::CursorShown}) + "\x1b[H\x1b[2J";
+  const int top = std::max(1, (rows_ - kNoticeLines) / 2 + 1);
+  for (int i = 0; i < kNoticeLines; ++i) {
     int width = 0;  // in characters, not bytes
     for (char c : lines[i]) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     const int col = std::max(1, (cols_ - width) / 2 + 1);
     out += "\x1b[" + std::to_string(top + i) + ";" + std::to_string(col) + "H" + lines[i];
   }
   Write(out);
-  renderer_.Invalidate();
+  renderer_.Invalidate();  // cleared, and the cursor hidden, behind the renderer's back
   noticeShown_ = true;
 }
 
@@ -185,94 +215,108 @@ void TerminalConsole::Redraw() {
   output_.clear();
   renderer_.Render(wanted_, output_);
   Write(output_);
+  screenShown_ = true;
 }
 
-void TerminalConsole::HandleSignal(int sig) {
-  switch (sig) {
-    case SIGWINCH:
-      CheckSize();
-      Redraw();  // in full, even when the size did not change
-      return;
-    case SIGTSTP:
-      // Stopped from outside: give the terminal back first, stop, and on
-      // return take it again and draw everything.
-      tcsetattr(in_, TCSANOW, &saved_);
-      Write("\x1b[0m\x1b[25;1H\x1b[?25h\x1b[?7h");
-      signal(SIGTSTP, SIG_DFL);
-      raise(SIGTSTP);
-      Install(SIGTSTP, OnAsyncSignal);
-      EnterRaw();
-      CheckSize();
-      Redraw();
-      return;
-    case SIGCONT:
-      // The modes may not have survived a stop that could not be caught.
-      EnterRaw();
-      CheckSize();
-      Redraw();
-      return;
-    default:
-      throw TerminalSignal{sig};
+void TerminalConsole::Suspend() {
+  // Stopped from outside: the terminal goes back to the shell first.
+  HandBack();
+  signals_.Disarm();
+  SignalWatch::StopHere();
+  signals_.Arm();
+  if (outFoundFlags_ >= 0) fcntl(out_, F_SETFL, outFoundFlags_ | O_NONBLOCK);
+}
+
+void TerminalConsole::ActOnSignals() {
+  if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+  bool resumed = false;
+  if (signals_.Take(SIGTSTP)) {
+    Suspend();
+    resumed = true;
+  }
+  if (signals_.Take(SIGCONT)) resumed = true;  // SIGSTOP cannot be caught: the modes may not have survived
+  if (resumed) {
+    if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+    signals_.Take(SIGWINCH);  // this redraw is the resize's too
+    resizeDue_ = 0;
+    EnterRaw();
+    CheckSize();
+    Redraw();
+    return;
+  }
+  // Every window change redraws in full, even at the same size, but only
+  // once a burst of them is over; the size then is the one drawn for.
+  if (signals_.Take(SIGWINCH)) resizeDue_ = Now() + kResizeSettle;
+  if (resizeDue_ > 0 && Now() >= resizeDue_) {
+    resizeDue_ = 0;
+    CheckSize();
+    Redraw();
   }
 }
 
-bool TerminalConsole::Pump(int timeoutMs) {
-  pollfd fds[2] = {{in_, POLLIN, 0}, {gSignalPipe[0], POLLIN, 0}};
-  const int ready = poll(fds, gSignalPipe[0] >= 0 ? 2 : 1, timeoutMs);
-  if (ready <= 0) return false;  // timed out, or interrupted by a signal now waiting in the pipe
-  if (gSignalPipe[0] >= 0 && (fds[1].revents & POLLIN)) {
-    unsigned char sigs[32];
-    const ssize_t n = read(gSignalPipe[0], sigs, sizeof sigs);
-    for (ssize_t i = 0; i < n; ++i) HandleSignal(sigs[i]);
-  }
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    unsigned char bytes[4096];
-    const ssize_t n = read(in_, bytes, sizeof bytes);
-    if (n == 0) throw TerminalClosed{};
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) return false;
-      throw TerminalClosed{};
+void TerminalConsole::TakeKeys() {
+  bool refused = false;
+  while (decoder_.HasKey()) {
+    const int code = decoder_.PopKey();
+    const int scan = code == keys::kExtended && decoder_.HasKey() ? decoder_.PopKey() : 0;
+    if (tooSmall_) {
+      // Keys typed at the size notice are not kept for later.
+      if (code != keys::kExtended && EndsAtNotice(code)) throw LeftAtNotice{screenShown_};
+      continue;
     }
-    // Bytes that come after the Esc pause are not the rest of a sequence,
-    // even when nobody was waiting for a key meanwhile (a timed wait).
-    const double now = Now();
-    if (decoder_.Pending() && now - lastInput_ >= kEscPause) decoder_.Expire();
-    lastInput_ = now;
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(bytes[i]);
-    return true;
+    if (!typeAhead_.Push(code, scan)) refused = true;
   }
-  return false;
+  if (refused) Beep();  // as a full keyboard buffer does; once for the lot
 }
 
-void TerminalConsole::PumpFor(double seconds) {
-  const double deadline = Now() + seconds;
-  for (double left = seconds; left > 0; left = deadline - Now()) {
-    Pump(static_cast<int>(left * 1000) + 1);
+void TerminalConsole::ReadInput() {
+  unsigned char bytes[kReadBytes];
+  const ssize_t n = read(in_, bytes, sizeof bytes);
+  if (n == 0) throw TerminalClosed{};
+  if (n < 0) {
+    if (errno == EINTR || errno == EAGAIN) return;
+    throw TerminalClosed{};
   }
+  for (ssize_t i = 0; i < n; ++i) decoder_.Feed(bytes[i]);
+  TakeKeys();
+  // The pause for the rest of a sequence starts once there is nothing more
+  // to read; bytes that waited while the program was busy are the rest.
+  if (decoder_.Pending()) escDue_ = Now() + kEscPause;
+}
+
+void TerminalConsole::Pump(double until) {
+  ActOnSignals();
+  double wake = until;
+  if (decoder_.Pending()) wake = std::min(wake, escDue_);
+  if (resizeDue_ > 0) wake = std::min(wake, resizeDue_);
+  pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+  if (poll(fds, 2, TimeoutMs(wake)) < 0) {
+    if (errno == EINTR || errno == EAGAIN) return;
+    throw TerminalClosed{};  // waiting on the terminal has failed: ended as a hang-up, never a spin
+  }
+  if (fds[1].revents & POLLIN) signals_.Drain();
+  if (fds[0].revents & POLLNVAL) throw TerminalClosed{};
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    ReadInput();
+  } else if (decoder_.Pending() && Now() >= escDue_) {
+    decoder_.Expire();  // nothing came within the pause
+    TakeKeys();
+  }
+  ActOnSignals();
 }
 
 int TerminalConsole::ReadKey() {
   for (;;) {
-    if (!tooSmall_ && decoder_.HasKey()) return decoder_.PopKey();
-    if (decoder_.Pending()) {
-      const double left = lastInput_ + kEscPause - Now();
-      if (left <= 0) {
-        decoder_.Expire();
-        continue;
-      }
-      Pump(static_cast<int>(left * 1000) + 1);
-    } else {
-      Pump(-1);  // blocks: no CPU while the user thinks
-    }
+    ActOnSignals();  // between queued keys too: no signal waits behind type-ahead
+    if (!tooSmall_ && !typeAhead_.Empty()) return typeAhead_.Pop();
+    Pump(kForever);  // blocks: no CPU while the user thinks
   }
 }
 
-bool TerminalConsole::KeyWaiting() {
-  Pump(0);
-  return !tooSmall_ && decoder_.HasKey();
+void TerminalConsole::Wait(double seconds) {
+  const double until = Now() + seconds;
+  while (Now() < until) Pump(until);
 }
-
-void TerminalConsole::Wait(double seconds) { PumpFor(seconds); }
 
 void TerminalConsole::Beep() { Write("\a"); }
 
@@ -283,10 +327,15 @@ void TerminalConsole::Show(const ScreenImage& screen, FrameKind kind) {
     if (!noticeShown_) ShowNotice();
     return;
   }
-  output_.clear();
-  renderer_.Render(wanted_, output_);
-  if (!output_.empty()) Write(output_);  // one write per frame
-  if (kind == FrameKind::Animation) PumpFor(kAnimationPause);
+  if (resizeDue_ == 0) {  // else the redraw after the burst draws it
+    output_.clear();
+    renderer_.Render(wanted_, output_);
+    if (!output_.empty()) {
+      Write(output_);  // one write per frame
+      screenShown_ = true;
+    }
+  }
+  if (kind == FrameKind::Animation) Wait(kAnimationPause);
 }
 
 void TerminalConsole::End(const ScreenImage& screen) {
@@ -296,12 +345,18 @@ void TerminalConsole::End(const ScreenImage& screen) {
 
 int RunOnTerminal(TerminalConsole& console, const std::function<void(Console&)>& program) {
   try {
+    console.Start();
     program(console);
     console.Restore(false);
     return 0;
   } catch (const TerminalClosed&) {
     console.Restore(true);
     return 1;
+  } catch (const LeftAtNotice& left) {
+    // Nothing of the program was seen: a plain "no". Otherwise it ends as
+    // a hang-up would.
+    console.Restore(true);
+    return left.screenShown ? 1 : 0;
   } catch (const TerminalSignal& s) {
     console.Restore(true);
     signal(s.signal, SIG_DFL);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <termios.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -11,57 +12,87 @@
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_renderer.h"
+#include "platform/terminal_signals.h"
+#include "platform/type_ahead.h"
 
 namespace stirps {
 
-// The terminal hung up or input ended.
+// The terminal hung up, its input ended, or reading or waiting on it failed.
 struct TerminalClosed {};
-// A signal asked the program to end (SIGTERM, SIGHUP, SIGINT, SIGQUIT).
+// A signal asked the program to end.
 struct TerminalSignal {
   int signal;
+};
+// q, Esc or Ctrl+C at the size notice.
+struct LeftAtNotice {
+  bool screenShown;  // whether the program's screen had been on the terminal
 };
 
 class TerminalConsole : public Console {
  public:
-  // Null, with the reason in error, when standard input or output is not a terminal.
-  static std::unique_ptr<TerminalConsole> Open(std::string& error);
+  // Null, with the reason in error, when in or out is not a terminal.
+  static std::unique_ptr<TerminalConsole> Open(std::string& error, int in = STDIN_FILENO,
+                                               int out = STDOUT_FILENO);
   ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Takes the terminal: raw modes, the set-up sequence, and what it showed
+  // pushed into its scrollback.
+  void Start();
 
   int ReadKey() override;
-  bool KeyWaiting() override;
   void Wait(double seconds) override;
   void Beep() override;
   void Show(const ScreenImage& screen, FrameKind kind) override;
   void End(const ScreenImage& screen) override;
 
-  // Puts the terminal's modes back as they were found; safe to call twice.
-  // After an abnormal end the cursor goes to a clean bottom line.
+  // Puts the terminal's modes back as they were found, then the rest; safe
+  // to call twice. After an abnormal end the cursor goes to a clean bottom
+  // line, and what the terminal does not take at once is given up; after
+  // a normal one the screen is erased from the cursor down for the shell.
   void Restore(bool abnormal);
 
  private:
-  TerminalConsole(int in, int out, const termios& saved, ColourMode mode);
+  TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, ColourMode mode);
 
   void EnterRaw();
-  // Waits up to timeoutMs (-1: without limit) for input or a signal and
-  // handles what came; true when input bytes arrived.
-  bool Pump(int timeoutMs);
-  void PumpFor(double seconds);
-  void HandleSignal(int sig);
+  // Hands the terminal back for a while or for good: modes first, then
+  // the sequence without waiting.
+  void HandBack();
+  void PutBackOutputFlags();
+  // Waits until `until` (monotonic seconds; kForever: without limit) or
+  // until something happens: input, a signal, the Esc pause or a resize
+  // settling. Acts on what came.
+  void Pump(double until);
+  void ReadInput();
+  void TakeKeys();
+  void ActOnSignals();
+  void Suspend();
   void CheckSize();
   void Redraw();
   void ShowNotice();
+  // Waits for the terminal to take the bytes, and meanwhile for a signal
+  // that ends the program.
   void Write(const std::string& bytes);
+  void WriteWithoutWaiting(const std::string& bytes);
 
   int in_, out_;
+  bool ownsOut_;       // out_ is the console's own opening of the terminal
+  int outFoundFlags_;  // out_'s file status flags as found; -1 when never changed
   termios saved_;
+  SignalWatch signals_;
   TerminalRenderer renderer_;
   KeyDecoder decoder_;
+  TypeAhead typeAhead_;
   ScreenImage wanted_{};
   bool tooSmall_ = false;
   bool noticeShown_ = false;
+  bool screenShown_ = false;
   int rows_ = 25, cols_ = 80;
   bool restored_ = false;
-  double lastInput_ = 0;  // when input bytes last arrived (monotonic seconds)
+  double escDue_ = 0;     // when a pending Esc becomes the Esc key
+  double resizeDue_ = 0;  // when a burst of window changes is over; 0: none
   std::string output_;
 };
 

@@ -82,18 +82,6 @@ std::string UncleAuntPhrase(int d) {
   }
 }
 
-std::string NephewNiecePhrase(int d) {
-  const std::string nephew(Text("nephew/niece"_cp));
-  switch (d) {
-    case 1: return nephew;
-    case 2: return Text("grand"_cp) + nephew;
-    case 3: return Text("great grand"_cp) + nephew;
-    case 4: return Text("second great grand"_cp) + nephew;
-    case 5: return Text("third great grand"_cp) + nephew;
-    default: return Figure(d - 2) + Text("th great grand"_cp) + nephew;
-  }
-}
-
 std::string CousinRemovedPhrase(int m, int d) {
   std::string cousin;
   switch (m) {
@@ -126,7 +114,7 @@ CommonAncestorAnswer CommonAncestorRelationship(std::string_view first, std::str
     if (a.generation == 1) {
       answer.phrase = UncleAuntPhrase(d);
     } else if (b.generation == 1) {
-      answer.phrase = NephewNiecePhrase(d);
+      answer.phrase = DirectLinePhrase("nephew/niece"_cp, d);
     } else {
       answer.phrase = CousinRemovedPhrase(std::min(a.generation, b.generation), d);
     }

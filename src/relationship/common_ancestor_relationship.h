@@ -24,15 +24,14 @@ struct CommonAncestorAnswer {
 CommonAncestorAnswer CommonAncestorRelationship(std::string_view first, std::string_view second);
 
 // The phrases the answer is made of.
-// word "parent" or "child"; d, the generations between them, 1 to 10.
+// word "parent", "child" or, seen from a descendant of the other line,
+// "nephew/niece"; d, the generations between them, 1 to 10.
 std::string DirectLinePhrase(std::string_view word, int d);
 // Two persons of generation g (1 to 10) on different lines.
 std::string SameGenerationPhrase(int g);
 // A child of the ancestor and a descendant d generations further down the
-// other line (d 1 to 9), seen from the child ...
+// other line (d 1 to 9), seen from the child.
 std::string UncleAuntPhrase(int d);
-// ... and seen from the descendant.
-std::string NephewNiecePhrase(int d);
 // Different lines, the nearer person in generation m (2 to 9), the other d
 // generations further down (1 to 8).
 std::string CousinRemovedPhrase(int m, int d);

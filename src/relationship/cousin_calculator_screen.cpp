@@ -4,12 +4,12 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 
@@ -40,7 +40,9 @@ void RunCousinCalculator(Program& p) {
   const auto answer = CousinAnswer(left, top);
 
   CloseWindow(p);
-  OpenWindow(p, 2, 34, 5, 45, yellowOnBlack, 2, 2, 1);
+  // The window fits the rows: one reading, or both with a blank row between.
+  const int frameRows = 2;
+  OpenWindow(p, 2, 34, static_cast<int>(answer.size()) + frameRows, 45, yellowOnBlack, 2, 2, 1);
   for (std::size_t r = 0; r < answer.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, answer[r]);
   p.work.resultWindowOpen = -1;  // stays beside the sub-menu until the next routine
 }

@@ -1,21 +1,17 @@
 #include "shell/startup.h"
 
-#include "platform/cp437.h"
+#include "dates/date_answer.h"
 #include "ui/program.h"
 
 namespace stirps {
 
 void FillStartupTables(Program& p) {
-  static constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
   static constexpr double kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  static constexpr std::string_view kWeekdays[] = {"Thursday", "Friday",  "Saturday", "Sunday",
-                                                   "Monday",   "Tuesday", "Wednesday"};
   for (std::size_t m = 1; m <= 12; ++m) {
-    p.tables.monthName[m] = kMonths[m - 1];
+    p.tables.monthName[m] = kMonthNames[m - 1];
     p.tables.monthDays[m] = kMonthDays[m - 1];
   }
-  for (std::size_t d = 1; d <= 7; ++d) p.tables.weekdayName[d] = kWeekdays[d - 1];
+  for (std::size_t d = 1; d <= 7; ++d) p.tables.weekdayName[d] = kWeekdayNames[d - 1];
 }
 
 }  // namespace stirps

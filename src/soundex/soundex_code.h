@@ -1,6 +1,8 @@
 // The Soundex code of a surname: the first letter and three digits.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,15 @@ bool IsSoundexLetter(char ch);
 // True when the name holds at least one letter to code ("123", "--" and ""
 // have none).
 bool HasLetter(std::string_view name);
+
+// The code of a name and where its shown part begins, built without
+// allocating, for coding long lists. previousDigit is '\0' before its first
+// use. For a name without a letter, nameStart is the name's size.
+struct SoundexKey {
+  std::array<char, 4> code{};
+  std::size_t nameStart = 0;  // the first letter: what goes before it is not shown
+};
+SoundexKey SoundexKeyOf(std::string_view enteredName, char& previousDigit);
 
 // Codes a name that HasLetter accepts. previousDigit is the table entry of
 // the last letter examined; it is carried from one name to the next, but the

@@ -7,12 +7,12 @@
 #include "soundex/soundex_coder_page.h"
 #include "soundex/soundex_result_text.h"
 #include "soundex/surname_prefix.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 #include "ui/window_stack.h"
 
 namespace stirps {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/message_texts.h"
 #include "ui/attr.h"
 #include "ui/key_input.h"
 #include "ui/program.h"
@@ -25,18 +25,16 @@ void ShowTimedBox(Program& p, int row, int col, int width, int attr, std::string
   CloseWindow(p);
 }
 
-void ShowInvalidDate(Program& p) { ShowMessageBox(p, 21, 38, "That is an invalid date. Try again."_cp); }
+void ShowInvalidDate(Program& p) { ShowMessageBox(p, 21, 38, kInvalidDateText.Whole()); }
 
-void ShowInvalidNumber(Program& p) { ShowMessageBox(p, 21, 40, "That is an invalid number. Try again."_cp); }
+void ShowInvalidNumber(Program& p) { ShowMessageBox(p, 21, 40, kInvalidNumberText.Whole()); }
 
-void ShowAncestorMustBeLarger(Program& p) { ShowMessageBox(p, 21, 38, "Ancestor No. must be larger."_cp); }
+void ShowAncestorMustBeLarger(Program& p) { ShowMessageBox(p, 21, 38, kAncestorMustBeLargerText.Whole()); }
 
 void ShowNotDescended(Program& p) {
-  const std::string text = std::string("No."_cp) + p.messages.descendantText +
-                           std::string(" is not descended from"_cp) + p.messages.ancestorText + ".";
-  ShowMessageBox(p, 19, 40, text);
+  ShowMessageBox(p, 19, 40, NotDescendedText(p.messages.descendantText, p.messages.ancestorText));
 }
 
-void ShowInvalidName(Program& p) { ShowMessageBox(p, 21, 38, "Not a valid name. Please re-enter."_cp); }
+void ShowInvalidName(Program& p) { ShowMessageBox(p, 21, 38, kInvalidNameText.Whole()); }
 
 }  // namespace stirps

@@ -1,6 +1,6 @@
 // The date and age prompts on the scripted console: which answers are asked
 // again after each kind of rejection, and the Old Style warning.
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -129,7 +129,6 @@ class TourConsole : public ScriptedConsole {
     if (read_ == keys_.size()) throw KeysExhausted();
     return keys_[read_++];
   }
-  bool KeyWaiting() override { return read_ < keys_.size(); }
 
   std::size_t roundsSeen() const { return next_; }
   std::size_t keysUnread() const { return keys_.size() - read_; }

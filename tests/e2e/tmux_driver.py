@@ -94,6 +94,47 @@ class Tmux:
             rows.append(tuple(cells))
         return tuple(rows)
 
+    def backgrounds(self):
+        """Each row's cells' background: the SGR code (44 for blue, or a
+        (48, 5, n) / (48, 2, r, g, b) tuple), or None for the default. The
+        capture gives an attribute only where it changes, across rows too."""
+        text = self._run("capture-pane", "-p", "-e", "-N", "-t", "t").stdout
+        rows, bg = [], None
+        for line in text.split("\n")[: self.height]:
+            cells, i = [], 0
+            while i < len(line):
+                if line.startswith("\x1b[", i):
+                    end = i + 2
+                    while end < len(line) and not line[end].isalpha():
+                        end += 1
+                    params = [int(p) if p else 0 for p in line[i + 2:end].split(";")]
+                    k = 0
+                    while k < len(params):
+                        n = params[k]
+                        if n in (0, 49):
+                            bg = None
+                        elif 40 <= n <= 47 or 100 <= n <= 107:
+                            bg = n
+                        elif n in (38, 48):
+                            width = 3 if params[k + 1:k + 2] == [5] else 5
+                            if n == 48:
+                                bg = tuple(params[k:k + width])
+                            k += width - 1
+                        k += 1
+                    i = end + 1
+                    continue
+                cells.append(bg)
+                i += 1
+            rows.append(cells + [bg] * (self.width - len(cells)))
+        return rows
+
+    def history(self):
+        """The pane's scrollback and screen, as text."""
+        return self._run("capture-pane", "-p", "-S", "-", "-t", "t").stdout
+
+    def set_window_option(self, name, value):
+        self._run("set-option", "-w", "-t", "t", name, value)
+
     def rows(self):
         lines = self.screen().split("\n")
         return (lines + [""] * self.height)[: self.height]

@@ -61,7 +61,7 @@ TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   }
   EXPECT_EQ(h.p.windows.windowCount, 0);
   EXPECT_NE(h.p.work.resultWindowOpen, -1);  // nothing left for the next routine
-  EXPECT_FALSE(h.console.KeyWaiting());      // the arrow key went whole
+  EXPECT_EQ(h.console.keysLeft(), 0u);  // the arrow key went whole
 }
 
 TEST(HenryRelationship, TwoCharactersGiveATwoRowWindowWithoutAnd) {

@@ -596,7 +596,6 @@ class CheckingConsole : public Console {
     if (next_ >= keys_.size()) throw KeysExhausted();
     return keys_[next_++];
   }
-  bool KeyWaiting() override { return next_ < keys_.size(); }
   void Wait(double) override {}
   void Beep() override {}
   void Show(const ScreenImage& screen, FrameKind) override {

@@ -111,7 +111,7 @@ TEST(CommonAncestorPhrases, NephewNiece) {
                           "5th great grandnephew/niece",
                           "6th great grandnephew/niece",
                           "7th great grandnephew/niece"};
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(NephewNiecePhrase(d), phrase[d - 1]) << d;
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(DirectLinePhrase("nephew/niece", d), phrase[d - 1]) << d;
 }
 
 TEST(CommonAncestorPhrases, CousinRemoved) {

@@ -88,7 +88,7 @@ TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
   }
   // Each asking blanked the earlier entry; the last one stops at the frame.
   EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: 3 generation║");
-  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandchild/grandparent's",
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandparent's",
                                                        "first cousin is your",
                                                        "first cousin, three times removed"}));
 }
@@ -102,7 +102,7 @@ TEST(CousinCalculatorScreen, BadTopNumberKeepsTheLeftNumber) {
   EXPECT_EQ(h.Text(20, 20, 38), Padded("Enter No. of person at left: 1", 38));
   EXPECT_EQ(h.Text(21, 20, 38), Padded("Enter No. of person at top: 4", 38));
   EXPECT_EQ(AnswerLines(h),
-            (std::vector<std::string>{"Your child/parent's", "fourth cousin is your", "fourth cousin, once removed"}));
+            (std::vector<std::string>{"Your parent's", "fourth cousin is your", "fourth cousin, once removed"}));
 }
 
 TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
@@ -124,6 +124,50 @@ TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
   EXPECT_EQ(h.Text(21, 20, 30), "Enter No. of person at top: 5 ");
 }
 
+// Every row and column of the chart: the relative above You and the one
+// below read from one row number, in one window; the fifth row has only an
+// ancestor, so its window keeps the single reading.
+TEST(CousinCalculatorScreen, BothReadingsForEveryRowAndColumn) {
+  const char* ancestor[] = {"", "parent's", "grandparent's", "great grandparent's", "great great grandparent's",
+                            "great great great grandparent's"};
+  const char* descendant[] = {"", "child's", "grandchild's", "great grandchild's", "great great grandchild's"};
+  const char* ordinal[] = {"", "first", "second", "third", "fourth", "fifth"};
+  const char* removal[] = {"", "once", "twice", "three times", "four times", "five times"};
+  // What the descendant's cousin is to You, by row (1 to 4) and column.
+  const char* below[5][6] = {
+      {},
+      {"", "nephew/niece", "first cousin, once removed", "second cousin, once removed",
+       "third cousin, once removed", "fourth cousin, once removed"},
+      {"", "grandchild", "grandnephew/niece", "first cousin, twice removed", "second cousin, twice removed",
+       "third cousin, twice removed"},
+      {"", "great grandchild", "great grandchild", "great grandnephew/niece", "first cousin, three times removed",
+       "second cousin, three times removed"},
+      {"", "great great grandchild", "great great grandchild", "great great grandchild",
+       "great great grandnephew/niece", "first cousin, four times removed"},
+  };
+  for (int left = 1; left <= 5; ++left) {
+    for (int top = 1; top <= 5; ++top) {
+      SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+      Harness h(std::to_string(left) + "<Enter>" + std::to_string(top) + "<Enter>");
+      RunOnBlue(h);
+      const std::string cousinIs = std::string(ordinal[top]) + " cousin is your";
+      std::vector<std::string> expected = {
+          std::string("Your ") + ancestor[left], cousinIs,
+          std::string(ordinal[top]) + " cousin, " + removal[left] + " removed"};
+      if (left <= 4) {
+        expected.insert(expected.end(), {"", std::string("Your ") + descendant[left], cousinIs, below[left][top]});
+      }
+      const int bottom = 2 + static_cast<int>(expected.size()) + 1;  // the window's last row
+      std::vector<std::string> shown;
+      for (int row = 3; row < bottom; ++row) shown.push_back(Trimmed(h.Text(row, 35, 43)));
+      EXPECT_EQ(shown, expected);
+      EXPECT_EQ(h.Text(bottom, 34, 45), "╚" + Repeated("═", 43) + "╝");
+      EXPECT_EQ(h.Attr(bottom + 1, 36), 0);      // the shadow under it
+      EXPECT_EQ(h.Attr(bottom + 2, 36), 0x1F);   // and the background below that
+    }
+  }
+}
+
 constexpr const char* kCousinFromMenus = "<Up><Up><Up><Enter><Enter>2<Enter>2<Enter>";
 
 TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
@@ -131,7 +175,7 @@ TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
-  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandchild/grandparent's", "second cousin is your",
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandparent's", "second cousin is your",
                                                        "second cousin, twice removed"}));
   EXPECT_EQ(h.Text(20, 20, 30), "Enter No. of person at left: 2");
 }
@@ -140,7 +184,7 @@ TEST(CousinCalculatorScreen, NextChoiceRemovesTheAnswerAndThePanel) {
   Harness h(std::string(kCousinFromMenus) + "<Enter>");  // "Main Menu"
   EXPECT_FALSE(h.RunProgram());
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  for (int row = 2; row <= 6; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
+  for (int row = 2; row <= 10; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
   for (int row = 19; row <= 23; ++row) EXPECT_EQ(Trimmed(h.Text(row, 18, 46)), "") << row;
   EXPECT_EQ(h.p.windows.windowCount, 1);  // the main menu alone
 }

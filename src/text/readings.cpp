@@ -1,20 +1,22 @@
-#include "ui/readings.h"
+#include "text/readings.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace stirps {
 
-std::string TextReading(std::string_view entry) {
+std::string_view TextField(std::string_view entry) {
   std::size_t i = 0;
   while (i < entry.size() && (entry[i] == ' ' || entry[i] == '\t')) ++i;
   entry.remove_prefix(i);
   if (!entry.empty() && entry.front() == '"') {
     entry.remove_prefix(1);
-    return std::string(entry.substr(0, entry.find('"')));
+    return entry.substr(0, entry.find('"'));
   }
-  return std::string(entry.substr(0, entry.find(',')));
+  return entry.substr(0, entry.find(','));
 }
+
+std::string TextReading(std::string_view entry) { return std::string(TextField(entry)); }
 
 double NumberReading(std::string_view entry) {
   std::size_t i = 0;

@@ -10,6 +10,8 @@ namespace stirps {
 // begins with a double quote, the part up to the next one. Trailing blanks
 // are kept.
 std::string TextReading(std::string_view entry);
+// The same part of the entry, as a view into it.
+std::string_view TextField(std::string_view entry);
 
 // The number at the start of the entry: leading blanks, an optional sign,
 // digits and one decimal point; the first other character ends it. No

@@ -1,9 +1,10 @@
-#include "dates/show_weekday.h"
+#include "dates/show_weekday_screen.h"
 
 #include <string>
 
 #include "dates/calendar.h"
-#include "dates/date_entry.h"
+#include "dates/date_answer.h"
+#include "dates/date_entry_screen.h"
 #include "platform/cp437.h"
 #include "ui/attr.h"
 #include "ui/program.h"
@@ -26,8 +27,8 @@ void ShowWeekday(Program& p) {
     OpenWindow(p, 2, 41, 3, 36, FNattr(14, 0), 2, 2, 1);
     p.work.resultWindowOpen = -1;
   }
-  CentreInWindow(p, d.weekdayRow, std::string("That date falls on a "_cp) + weekday);
-  if (d.warningYear < 1753) ShowOldStyleWarning(p);
+  CentreInWindow(p, d.weekdayRow, WeekdaySentence(weekday));
+  if (d.warningYear < kFirstNewStyleYear) ShowOldStyleWarning(p);
 }
 
 }  // namespace stirps

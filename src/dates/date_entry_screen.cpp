@@ -1,16 +1,17 @@
-#include "dates/date_entry.h"
+#include "dates/date_entry_screen.h"
 
 #include <string>
 #include <string_view>
 
 #include "dates/calendar.h"
+#include "dates/date_answer.h"
 #include "dates/date_rules.h"
 #include "platform/cp437.h"
+#include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
 #include "ui/program.h"
-#include "ui/readings.h"
 
 namespace stirps {
 
@@ -65,7 +66,7 @@ void ReadDate(Program& p) {
       if (YearAccepted(year)) break;
       ShowInvalidDate(p);
     }
-    if (year < 1753) ShowOldStyleWarning(p);
+    if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
       ShowInvalidDate(p);
       continue;
@@ -87,7 +88,7 @@ void ReadAgeMonths(Program& p) {
 void ReadAgeDays(Program& p) { p.dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
 
 void ShowOldStyleWarning(Program& p) {
-  ShowTimedBox(p, 21, 18, 44, FNattr(4, 7), "Check Old Style/New Style date explanation"_cp, 2.5);
+  ShowTimedBox(p, 21, 18, 44, FNattr(4, 7), kOldStyleWarning, 2.5);
 }
 
 }  // namespace stirps

@@ -1,0 +1,75 @@
+// "soundex": names from the operands, or one a line from standard input.
+//
+// Names go to the coder as the UTF-8 they arrive in: the coder counts only
+// A to Z and a to z as letters, and every byte of a UTF-8 sequence lies above
+// them, so the code is the one the screen gives and the shown name keeps
+// the characters as they were typed.
+#include <algorithm>
+#include <string>
+
+#include "cli/command_context.h"
+#include "soundex/soundex_code.h"
+#include "soundex/soundex_coder_page.h"
+#include "soundex/surname_prefix.h"
+#include "text/message_texts.h"
+#include "text/readings.h"
+
+namespace stirps {
+
+namespace {
+
+// Writes the answer for one entry; false when it holds no letter to code.
+bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
+  const std::string_view name = TextField(entry);
+  const SoundexKey key = SoundexKeyOf(name, previousDigit);
+  if (key.nameStart == name.size()) return false;
+  const std::string_view code(key.code.data(), key.code.size());
+  if (c.plain) {
+    c.out.Put(code);
+    c.out.Put('\n');
+    return true;
+  }
+  const std::string_view shown = name.substr(key.nameStart);
+  const char first = key.code[0];  // the first letter as a capital, as it is shown
+  c.out.Put(first);
+  c.out.Put(shown.substr(1));
+  c.out.Put('\t');
+  c.out.Put(code);
+  // The prefix test reads the shown name, whose first letter is a capital.
+  const char start[3] = {first, shown.size() > 1 ? shown[1] : '\0', shown.size() > 2 ? shown[2] : '\0'};
+  if (HasSurnamePrefix(std::string_view(start, std::min<std::size_t>(shown.size(), 3)))) {
+    c.out.Put('\t');
+    c.out.Put(soundex_coder_page::kPrefixHint);
+  }
+  c.out.Put('\n');
+  return true;
+}
+
+int CodeLines(CommandContext& c) {
+  LineReader lines(c.in, c.out, c.err);
+  char previousDigit = '\0';
+  int status = kExitAnswered;
+  std::string_view line;
+  for (long long number = 1; lines.Next(line); ++number) {
+    if (CodeOne(c, line, previousDigit)) continue;
+    Refuse(c, "line " + std::to_string(number) + ": " + std::string(kInvalidNameText.fault));
+    status = kExitRefused;
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunSoundex(CommandContext& c, Operands operands) {
+  if (operands.empty() || (operands.size() == 1 && operands[0] == "-")) return CodeLines(c);
+  char previousDigit = '\0';
+  int status = kExitAnswered;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    if (CodeOne(c, operands[i], previousDigit)) continue;
+    Refuse(c, "name " + std::to_string(i + 1) + ": " + std::string(kInvalidNameText.fault));
+    status = kExitRefused;
+  }
+  return status;
+}
+
+}  // namespace stirps

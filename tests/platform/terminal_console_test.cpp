@@ -1,0 +1,174 @@
+// The real terminal console on a pseudo-terminal of the test's own: the
+// Esc pause, the type-ahead buffer and the crash path on a stack overflow.
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/terminal_console.h"
+#include "platform/terminal_modes.h"
+#include "platform/type_ahead.h"
+
+namespace stirps {
+namespace {
+
+using namespace std::chrono_literals;
+using Keys = std::vector<int>;
+
+// A pty of 80 x 25 whose slave side is the console's terminal; the test
+// types on the master side and reads what the console wrote there.
+class PtyConsole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    ASSERT_EQ(tcgetattr(slave_, &found_), 0);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  void TearDown() override {
+    console_.reset();
+    close(slave_);
+    close(master_);
+  }
+
+  TerminalConsole& Console() {
+    if (!console_) {
+      std::string error;
+      console_ = TerminalConsole::Open(error, slave_, slave_);
+      EXPECT_TRUE(console_) << error;
+      console_->Start();
+    }
+    return *console_;
+  }
+
+  void Type(const std::string& bytes) const {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Everything the console has written so far.
+  std::string Output() {
+    char buffer[4096];
+    for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;) output_.append(buffer, static_cast<std::size_t>(n));
+    return output_;
+  }
+
+  Keys Read(std::size_t count) {
+    Keys keys;
+    while (keys.size() < count) keys.push_back(Console().ReadKey());
+    return keys;
+  }
+
+  int master_ = -1, slave_ = -1;
+  termios found_{};
+  std::unique_ptr<TerminalConsole> console_;
+  std::string output_;
+};
+
+const Keys kDown = {keys::kExtended, keys::kDown};
+
+TEST_F(PtyConsole, BytesThatWaitedWhileTheProgramWasBusyCompleteTheSequence) {
+  // The sequence arrives in two reads 60 ms apart, longer than the Esc
+  // pause, but the rest was already there when the console looked again.
+  Type("x\x1b");
+  EXPECT_EQ(Read(1), Keys{'x'});  // read with the Esc: the sequence is pending
+  std::this_thread::sleep_for(60ms);  // the program is busy with the x meanwhile
+  Type("[B");
+  EXPECT_EQ(Read(2), kDown);
+}
+
+TEST_F(PtyConsole, ASequenceInOneReadAfterALongStallIsOneKey) {
+  Type("x");
+  EXPECT_EQ(Read(1), Keys{'x'});
+  std::this_thread::sleep_for(300ms);
+  Type("\x1b[B");
+  EXPECT_EQ(Read(2), kDown);
+}
+
+TEST_F(PtyConsole, AnEscWithNothingMoreWithinThePauseIsTheEscKey) {
+  Console();
+  std::thread typist([this] {
+    Type("\x1b");
+    std::this_thread::sleep_for(150ms);  // the console is waiting all along
+    Type("[B");
+  });
+  const Keys keys = Read(3);
+  typist.join();
+  EXPECT_EQ(keys, (Keys{keys::kEsc, '[', 'B'}));
+}
+
+TEST_F(PtyConsole, KeysBeyondTheTypeAheadAreRefusedWithABeep) {
+  Console();
+  // Typed during a wait, in one go: only the buffer's worth is kept.
+  std::string flood(TypeAhead::kKeys + 100, 'a');
+  flood.back() = 'z';
+  Type(flood);
+  Console().Wait(0.2);
+  EXPECT_NE(Output().find('\a'), std::string::npos) << "no beep";
+  for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), 'a') << i;
+  Type("b");
+  EXPECT_EQ(Console().ReadKey(), 'b');  // the last key typed was refused, not kept
+}
+
+TEST_F(PtyConsole, RestoreSetsTheModesFoundAndHandsTheScreenBack) {
+  Console();
+  termios now{};
+  ASSERT_EQ(tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag & ICANON, 0u) << "not raw while running";
+  EXPECT_NE(Output().find(Set({DECMode::BracketedPaste})), std::string::npos);
+  Console().Restore(true);
+  ASSERT_EQ(tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag, found_.c_lflag);
+  EXPECT_EQ(now.c_iflag, found_.c_iflag);
+  EXPECT_NE(Output().find(RestoreSequence(kScreenRows, 1)), std::string::npos);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+[[gnu::noinline]] int Overflow(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  return Overflow(depth + 1) + frame[0];  // not a tail call
+}
+
+TEST_F(PtyConsole, AStackOverflowStillPutsTheTerminalBack) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        Console();
+        std::printf("%d", Overflow(0));
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  termios now{};
+  ASSERT_EQ(tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag, found_.c_lflag) << "left raw";
+  EXPECT_NE(Output().find(RestoreSequence(kScreenRows, 1)), std::string::npos) << "restore not written";
+}
+#endif
+
+TEST(TypeAhead, HoldsWholeKeysUpToItsSize) {
+  TypeAhead t;
+  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_TRUE(t.Push('a'));
+  EXPECT_TRUE(t.Push(keys::kExtended, keys::kUp));  // two characters, one key: it fits
+  EXPECT_FALSE(t.Push('b'));
+  EXPECT_FALSE(t.Push(keys::kExtended, keys::kDown));
+  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_EQ(t.Pop(), 'a');
+  EXPECT_EQ(t.Pop(), keys::kExtended);
+  EXPECT_EQ(t.Keys(), 1u) << "half a key still holds its place";
+  EXPECT_EQ(t.Pop(), keys::kUp);
+  EXPECT_TRUE(t.Empty());
+}
+
+}  // namespace
+}  // namespace stirps
