@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -34,6 +35,11 @@ struct NcursesReplay::State {
 };
 
 NcursesReplay::NcursesReplay() : state_(std::make_unique<State>()) {
+  // ncurses writes UTF-8 only in a UTF-8 locale; elsewhere it would send
+  // blanks for the frame characters.
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr) {
+    throw std::runtime_error("no UTF-8 locale for ncurses");
+  }
   setenv("LINES", "25", 1);
   setenv("COLUMNS", "80", 1);
   state_->out = std::tmpfile();
@@ -78,6 +84,7 @@ long NcursesReplay::Show(const ScreenImage& screen) {
   std::fflush(state_->out);
   const long now = lseek(fileno(state_->out), 0, SEEK_END);
   const long bytes = now - state_->written;
+
   state_->written = now;
   return bytes;
 }

@@ -300,14 +300,21 @@ int TerminalRenderer::EraseRun(const ScreenImage& next, int row, int col, std::s
   const std::string ech = Csi(length, 'X');
   const std::size_t echCost = ech.size() + onwards(col);
   const bool toEnd = end == kScreenCols;
-  const std::string el = "\x1b[K";
-  if (std::min(echCost, toEnd ? el.size() : echCost) >= writeCost) return 0;
-  const bool useEl = toEnd && el.size() <= echCost;
-  out += useEl ? el : ech;
-  const int to = useEl ? kScreenCols : last;
-  for (int c = col; c <= to; ++c) {
-    shown_.At(row, c) = {' ', static_cast<std::uint8_t>(attr_)};
-    erased_[Index(row, c)] = true;
+  const std::string el = "\x1b[K", ed = "\x1b[J";  // to the end of the row, of the screen
+  // Erasing the rest of the screen saves the rows below as well.
+  const bool toScreenEnd = blankToEnd_[Index(row, col)];
+  bool laterRows = false;
+  for (int r = row + 1; r <= kScreenRows && toScreenEnd; ++r) laterRows = laterRows || rowChanged_[static_cast<std::size_t>(r)];
+  const bool useEd = toScreenEnd && (laterRows || std::min(echCost, el.size()) < writeCost);
+  if (!useEd && std::min(echCost, toEnd ? el.size() : echCost) >= writeCost) return 0;
+  const bool useEl = !useEd && toEnd && el.size() <= echCost;
+  out += useEd ? ed : useEl ? el : ech;
+  const int to = useEd || useEl ? kScreenCols : last;
+  for (int r = row; r <= (useEd ? kScreenRows : row); ++r) {
+    for (int c = r == row ? col : 1; c <= (r == row ? to : kScreenCols); ++c) {
+      shown_.At(r, c) = {' ', static_cast<std::uint8_t>(attr_)};
+      erased_[Index(r, c)] = true;
+    }
   }
   return to;
 }
@@ -360,11 +367,21 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
   }
   // Rows that are the same as shown, cell for cell, need no look at their
   // cells; most rows of most frames are.
-  std::array<bool, kScreenRows + 1> rowChanged{};
+  std::array<bool, kScreenRows + 2>& rowChanged = rowChanged_;
   for (int row = 1; row <= kScreenRows; ++row) {
     rowChanged[static_cast<std::size_t>(row)] =
         sendAll || std::memcmp(&next.At(row, 1), &shown_.At(row, 1), kScreenCols * sizeof(Cell)) != 0 ||
         (row == cursorRow_ && erased_[Index(row, cursorCol_)]);
+  }
+  if (traits_.backgroundErase) {
+    bool blank = true;
+    for (int i = kScreenCells - 1; i >= 0; --i) {
+      const Cell& cell = next.cells[static_cast<std::size_t>(i)];
+      const int row = i / kScreenCols + 1, col = i % kScreenCols + 1;
+      blank = blank && IsBlank(cell.ch) && Erasable(cell.attr) && !IsCursorCell(row, col) &&
+              (i == kScreenCells - 1 || LooksSame(cell.attr, next.cells[static_cast<std::size_t>(i + 1)].attr));
+      blankToEnd_[static_cast<std::size_t>(i)] = blank;
+    }
   }
   int fg = -1;
   for (int row = kScreenRows; row >= 1; --row) {

@@ -46,8 +46,9 @@ class TerminalRenderer {
   // Clears the terminal, in the colours of the most common blank when it
   // erases in colour.
   void Clear(const ScreenImage& next, std::string& out);
-  // At a blank that has to be sent: erases the run of blanks it starts,
-  // when that is cheaper than writing it; returns the last cell done, or
+  // At a blank that has to be sent: erases the run of blanks it starts
+  // (to the end of the screen when all the rest is such blanks), when that
+  // is cheaper than writing it; returns the last cell of the row done, or
   // 0 when it did nothing.
   int EraseRun(const ScreenImage& next, int row, int col, std::string& out);
   // Just after writing the one-byte character at col: repeats it over the
@@ -84,6 +85,10 @@ class TerminalRenderer {
   // Per cell of the frame being drawn: the foreground of the next character
   // that has to be written from there on, -1 when none.
   std::array<std::int8_t, kScreenCells> nextFg_{};
+  // Per cell of the frame being drawn: whether it and every cell after it
+  // to the end of the screen are blanks that one erase can make.
+  std::bitset<kScreenCells> blankToEnd_;
+  std::array<bool, kScreenRows + 2> rowChanged_{};  // per row of the frame being drawn
   ScreenImage monoShown_{};  // the frame as AsShown gives it, on a monochrome terminal
 };
 

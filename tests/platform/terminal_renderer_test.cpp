@@ -181,8 +181,8 @@ class TerminalModel {
       case 'G': case '`': col = count; break;
       case 'd': row = count; break;
       case 'J':
-        ASSERT_EQ(n[0], 2) << "only a whole clear is expected";
-        for (int r = 1; r <= kScreenRows; ++r) Erase(r, 1, kScreenCols);
+        ASSERT_TRUE(n[0] == 2 || n[0] < 1) << "a clear or an erase to the end of the screen";
+        for (int r = n[0] == 2 ? 1 : row; r <= kScreenRows; ++r) Erase(r, r == row && n[0] != 2 ? col : 1, kScreenCols);
         break;
       case 'K':
         ASSERT_LT(n[0], 1) << "only an erase to the end of the line is expected";
@@ -583,6 +583,26 @@ TEST(TerminalRenderer, RowsOfBlanksAreErasedWhereThatIsCheaper) {
     EXPECT_EQ(FirstDifference(term, want), "");
     EXPECT_EQ(out, row.sent);
   }
+}
+
+TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
+  // Every cell from the window's corner to the end of the screen is blue
+  // again: one erase to the end of the screen does them all.
+  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  TerminalModel term;
+  ScreenImage want = BlueScreen();
+  for (int row = 10; row <= 14; ++row) {
+    for (int col = 10; col <= 40; ++col) want.At(row, col) = {static_cast<std::uint8_t>(row == 10 ? 205 : ' '), 0x0E};
+  }
+  std::string out;
+  r.Render(want, out);
+  term.Apply(out);
+  want = BlueScreen();
+  out.clear();
+  r.Render(want, out);
+  term.Apply(out);
+  EXPECT_EQ(FirstDifference(term, want), "");
+  EXPECT_EQ(out, "\x1b[4A\x1b[97;44m\x1b[J");  // the cursor was left on column 10 by the last erase
 }
 
 // The program's own frames, from the tour of every menu item: each one
