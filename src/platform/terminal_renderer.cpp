@@ -244,21 +244,22 @@ void TerminalRenderer::Clear(const ScreenImage& next, std::string& out) {
     attr_ = -1;
     return;
   }
-  // The look most blanks have: the rest is drawn over it.
+  // The look most blanks have (their background, or reverse video or not
+  // in monochrome): the rest is drawn over it. Of that look, the commonest
+  // attribute.
   std::array<int, 256> count{};
+  std::array<int, 8> byLook{};
+  auto lookOf = [&](int attr) { return traits_.colours == Colours::Mono ? int{MonoOf(attr).reverse} : Background(attr); };
   for (const Cell& cell : next.cells) {
-    if (IsBlank(cell.ch) && Erasable(cell.attr)) ++count[cell.attr];
+    if (!IsBlank(cell.ch) || !Erasable(cell.attr)) continue;
+    ++count[cell.attr];
+    ++byLook[static_cast<std::size_t>(lookOf(cell.attr))];
   }
-  std::array<int, 256> looks{};
-  for (int a = 0; a < 256; ++a) {
-    for (int b = 0; b < 256; ++b) {
-      if (LooksSame(a, b)) looks[static_cast<std::size_t>(a)] += count[static_cast<std::size_t>(b)];
-    }
-  }
+  const int look = static_cast<int>(std::max_element(byLook.begin(), byLook.end()) - byLook.begin());
   int best = -1;
   for (int a = 0; a < 256; ++a) {
-    if (count[static_cast<std::size_t>(a)] > 0 &&
-        (best < 0 || looks[static_cast<std::size_t>(a)] > looks[static_cast<std::size_t>(best)])) {
+    if (count[static_cast<std::size_t>(a)] > 0 && lookOf(a) == look &&
+        (best < 0 || count[static_cast<std::size_t>(a)] > count[static_cast<std::size_t>(best)])) {
       best = a;
     }
   }
@@ -302,7 +303,7 @@ int TerminalRenderer::EraseRun(const ScreenImage& next, int row, int col, std::s
   const bool toEnd = end == kScreenCols;
   const std::string el = "\x1b[K", ed = "\x1b[J";  // to the end of the row, of the screen
   // Erasing the rest of the screen saves the rows below as well.
-  const bool toScreenEnd = blankToEnd_[Index(row, col)];
+  const bool toScreenEnd = static_cast<int>(Index(row, col)) >= blankTailFrom_;
   bool laterRows = false;
   for (int r = row + 1; r <= kScreenRows && toScreenEnd; ++r) laterRows = laterRows || rowChanged_[static_cast<std::size_t>(r)];
   const bool useEd = toScreenEnd && (laterRows || std::min(echCost, el.size()) < writeCost);
@@ -373,15 +374,17 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
         sendAll || std::memcmp(&next.At(row, 1), &shown_.At(row, 1), kScreenCols * sizeof(Cell)) != 0 ||
         (row == cursorRow_ && erased_[Index(row, cursorCol_)]);
   }
+  blankTailFrom_ = kScreenCells;
   if (traits_.backgroundErase) {
-    bool blank = true;
+    const int lastAttr = next.cells.back().attr;
     for (int i = kScreenCells - 1; i >= 0; --i) {
       const Cell& cell = next.cells[static_cast<std::size_t>(i)];
-      const int row = i / kScreenCols + 1, col = i % kScreenCols + 1;
-      blank = blank && IsBlank(cell.ch) && Erasable(cell.attr) && !IsCursorCell(row, col) &&
-              (i == kScreenCells - 1 || LooksSame(cell.attr, next.cells[static_cast<std::size_t>(i + 1)].attr));
-      blankToEnd_[static_cast<std::size_t>(i)] = blank;
+      if (!IsBlank(cell.ch) || !LooksSame(cell.attr, lastAttr)) break;
+      blankTailFrom_ = i;
     }
+    if (!Erasable(lastAttr)) blankTailFrom_ = kScreenCells;
+    // The cursor's cell is written, never erased.
+    if (cursorRow_ > 0) blankTailFrom_ = std::max(blankTailFrom_, static_cast<int>(Index(cursorRow_, cursorCol_)) + 1);
   }
   int fg = -1;
   for (int row = kScreenRows; row >= 1; --row) {

@@ -85,9 +85,10 @@ class TerminalRenderer {
   // Per cell of the frame being drawn: the foreground of the next character
   // that has to be written from there on, -1 when none.
   std::array<std::int8_t, kScreenCells> nextFg_{};
-  // Per cell of the frame being drawn: whether it and every cell after it
-  // to the end of the screen are blanks that one erase can make.
-  std::bitset<kScreenCells> blankToEnd_;
+  // The first cell of the frame being drawn from which every cell to the
+  // end of the screen is a blank that one erase can make (kScreenCells
+  // when none).
+  int blankTailFrom_ = kScreenCells;
   std::array<bool, kScreenRows + 2> rowChanged_{};  // per row of the frame being drawn
   ScreenImage monoShown_{};  // the frame as AsShown gives it, on a monochrome terminal
 };
