@@ -402,7 +402,9 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
   for (int row = 1; row <= kScreenRows; ++row) {
     if (!rowChanged[static_cast<std::size_t>(row)]) continue;
     for (int col = 1; col <= kScreenCols; ++col) {
-      if (!sendAll && Shows(next, row, col)) continue;
+      // Most cells of a changed row are as shown, byte for byte.
+      const bool same = shown_.At(row, col) == next.At(row, col) && !IsCursorCell(row, col);
+      if (!sendAll && (same || Shows(next, row, col))) continue;
       if (const int erasedTo = EraseRun(next, row, col, out); erasedTo > 0) {
         col = erasedTo;
         continue;
