@@ -44,10 +44,10 @@ using namespace stirps;
 const TerminalTraits kXterm = TraitsFor(nullptr, "xterm-256color", nullptr, nullptr);
 
 struct Totals {
-  long bytes = 0, smallest = 0, frames = 0, ncurses = -1;  // -1: not measured
+  long bytes = 0, changedCells = 0, frames = 0, ncurses = -1;  // -1: not measured
   Totals& operator+=(const Totals& o) {
     bytes += o.bytes;
-    smallest += o.smallest;
+    changedCells += o.changedCells;
     frames += o.frames;
     if (o.ncurses >= 0) ncurses = (ncurses < 0 ? 0 : ncurses) + o.ncurses;
     return *this;
@@ -92,7 +92,7 @@ class MeasuringConsole : public Console {
     t.bytes = static_cast<long>(out_.size());
     t.frames = 1;
     for (std::size_t i = 0; i < screen.cells.size(); ++i) {
-      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.smallest += static_cast<long>(Utf8Length(screen.cells[i].ch));
+      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
     }
 #if STIRPS_BENCH_NCURSES
     if (ncurses_) t.ncurses = ncurses_->Show(screen);
@@ -224,6 +224,8 @@ int main(int argc, char** argv) {
       cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
                            TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)));
       cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsFor("1", "xterm-256color", nullptr, nullptr)));
+      cases.push_back(Tour("tour, then Quit (tmux-256color: moves and repeats, blanks written)", script,
+                           TraitsFor(nullptr, "tmux-256color", nullptr, nullptr)));
       cases.push_back(Tour("tour, then Quit (a TERM that does not erase in colour)", script, TerminalTraits{}));
     } catch (const KeyScriptError& e) {
       std::cerr << "stirps-frame-bytes: " << e.what() << '\n';
@@ -232,7 +234,7 @@ int main(int argc, char** argv) {
   }
   for (const Case& c : cases) {
     const std::string ncurses = c.totals.ncurses < 0 ? "-" : std::to_string(c.totals.ncurses);
-    std::printf("%s\t%ld\t%ld\t%ld\t%s\n", c.name.c_str(), c.totals.bytes, c.totals.smallest, c.totals.frames,
+    std::printf("%s\t%ld\t%ld\t%ld\t%s\n", c.name.c_str(), c.totals.bytes, c.totals.changedCells, c.totals.frames,
                 ncurses.c_str());
   }
   return 0;
