@@ -14,7 +14,7 @@
 #include "platform/key_script.h"
 #include "platform/terminal_renderer.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 namespace stirps {
 namespace {
@@ -652,7 +652,7 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
     auto p = std::make_unique<Program>(console);
     try {
       RunProgram(*p);
-      console.End(p->screen.image);
+      console.End(p->ui.screen.image);
     } catch (const KeysExhausted&) {
       ADD_FAILURE() << "the tour did not end the program";
     }
