@@ -3,42 +3,55 @@
 // Runs windows, the menu bar and a key-script tour of the whole program on
 // a console that puts every shown frame through the real terminal renderer,
 // and prints, per case, the bytes the terminal would receive next to the
-// smallest possible figure for the same frames: the UTF-8 bytes of the cells
-// that changed (every cell for the very first frame). Beeps are not counted.
+// reference figure for the same frames: the UTF-8 bytes of the cells that
+// changed (every cell for the very first frame). Beeps are not counted.
 // Time is virtual, so the figures are exact and the run takes milliseconds.
 //
-// Output: one tab-separated line per case: name, bytes, smallest, frames.
+// Built with ncurses, it draws the same frames through ncurses too (see
+// ncurses_replay.h) for the cases on xterm-256color.
+//
+// Output: one tab-separated line per case: name, bytes, changed-cell
+// bytes, frames, ncurses bytes ("-" when not measured).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/key_script.h"
 #include "platform/terminal_renderer.h"
+#if STIRPS_BENCH_NCURSES
+#include "ncurses_replay.h"
+#endif
 #include "shell/help_screen.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "shell/program.h"
 #include "ui/window_stack.h"
 
 namespace {
 
 using namespace stirps;
 
+// The terminal every figure but the last tours is measured on.
+const TerminalTraits kXterm = TraitsFor(nullptr, "xterm-256color", nullptr, nullptr);
+
 struct Totals {
-  long bytes = 0, smallest = 0, frames = 0;
+  long bytes = 0, changedCells = 0, frames = 0, ncurses = -1;  // -1: not measured
   Totals& operator+=(const Totals& o) {
     bytes += o.bytes;
-    smallest += o.smallest;
+    changedCells += o.changedCells;
     frames += o.frames;
+    if (o.ncurses >= 0) ncurses = (ncurses < 0 ? 0 : ncurses) + o.ncurses;
     return *this;
   }
 };
@@ -55,7 +68,14 @@ std::size_t Utf8Length(std::uint8_t code) {
 // one key.
 class MeasuringConsole : public Console {
  public:
-  MeasuringConsole(std::vector<int> keys, ColourMode mode) : keys_(std::move(keys)), renderer_(mode) {}
+  MeasuringConsole(std::vector<int> keys, TerminalTraits mode, bool withNcurses)
+      : keys_(std::move(keys)), renderer_(mode) {
+#if STIRPS_BENCH_NCURSES
+    if (withNcurses) ncurses_ = std::make_unique<NcursesReplay>();
+#else
+    (void)withNcurses;
+#endif
+  }
 
   int ReadKey() override {
     if (next_ >= keys_.size()) throw KeysExhausted();
@@ -74,8 +94,11 @@ class MeasuringConsole : public Console {
     t.bytes = static_cast<long>(out_.size());
     t.frames = 1;
     for (std::size_t i = 0; i < screen.cells.size(); ++i) {
-      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.smallest += static_cast<long>(Utf8Length(screen.cells[i].ch));
+      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
     }
+#if STIRPS_BENCH_NCURSES
+    if (ncurses_) t.ncurses = ncurses_->Show(screen);
+#endif
     first_ = false;
     shown_ = screen;
     steps_.back() += t;
@@ -94,6 +117,9 @@ class MeasuringConsole : public Console {
   ScreenImage shown_{};
   bool first_ = true;
   std::vector<Totals> steps_{1};
+#if STIRPS_BENCH_NCURSES
+  std::unique_ptr<NcursesReplay> ncurses_;
+#endif
 };
 
 struct Case {
@@ -105,19 +131,23 @@ struct Case {
 // program's last screen shown at the end (a window closed after the last
 // wait is shown then, as the next wait would).
 template <class Body>
-std::vector<Totals> Steps(const std::string& script, ColourMode mode, Body body) {
-  MeasuringConsole console(ParseKeyScript(script), mode);
+std::vector<Totals> Steps(const std::string& script, TerminalTraits mode, Body body) {
+  MeasuringConsole console(ParseKeyScript(script), mode, mode == kXterm);
   auto p = std::make_unique<Program>(console);
   try {
-    body(*p, console);
+    if constexpr (std::is_invocable_v<Body, Program&, MeasuringConsole&>) {
+      body(*p, console);
+    } else {
+      body(p->ui, console);
+    }
   } catch (const KeysExhausted&) {
   }
-  console.Show(p->screen.image, FrameKind::Still);
+  console.Show(p->ui.screen.image, FrameKind::Still);
   return console.steps();
 }
 
 // The blue work area, already on the terminal: what a window opens over.
-void BlueWorkArea(Program& p, MeasuringConsole& c) {
+void BlueWorkArea(Toolkit& p, MeasuringConsole& c) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   c.Show(p.screen.image, FrameKind::Still);
@@ -126,12 +156,12 @@ void BlueWorkArea(Program& p, MeasuringConsole& c) {
 
 std::vector<Case> WindowCases() {
   std::vector<Case> cases;
-  const ColourMode mode = ColourMode::Ansi16;
+  const TerminalTraits mode = kXterm;
 
   // Steps: 0 set-up, 1 opening, 2 after Down, 3 after Esc (closing).
-  const auto menu = Steps("<Down><Esc>", mode, [](Program& p, MeasuringConsole& c) {
+  const auto menu = Steps("<Down><Esc>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    SetMainMenu(p);
+    SetMainMenu(p.menu);
     LightBarMenu(p);
   });
   cases.push_back({"menu bar, moved one item", menu[2]});
@@ -139,7 +169,7 @@ std::vector<Case> WindowCases() {
   cases.push_back({"menu window: close", menu[3]});
 
   // Steps: 0 set-up, 1 opening (ends with the timed wait), 2 closing.
-  const auto box = Steps("", mode, [](Program& p, MeasuringConsole& c) {
+  const auto box = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     ShowInvalidNumber(p);
   });
@@ -148,9 +178,9 @@ std::vector<Case> WindowCases() {
 
   // A result window as a calculator leaves it: yellow on black, double
   // frame, shadow, one line of answer.
-  const auto result = Steps("", mode, [](Program& p, MeasuringConsole& c) {
+  const auto result = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    OpenWindow(p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 1);
+    OpenWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, kResultLook);
     CentreInWindow(p, 1, "Person was born 23 February 1900"_cp);
     c.Show(p.screen.image, FrameKind::Still);
     c.Mark();
@@ -160,7 +190,7 @@ std::vector<Case> WindowCases() {
   cases.push_back({"result window: close", result[2]});
 
   // The help page: a full-page reference window left with one key.
-  const auto page = Steps("<Enter>", mode, [](Program& p, MeasuringConsole& c) {
+  const auto page = Steps("<Enter>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     ShowHelp(p);
   });
@@ -169,11 +199,11 @@ std::vector<Case> WindowCases() {
   return cases;
 }
 
-Case Tour(const std::string& name, const std::string& script, ColourMode mode) {
+Case Tour(const std::string& name, const std::string& script, TerminalTraits mode) {
   Totals all;
   const auto steps = Steps(script, mode, [](Program& p, MeasuringConsole&) {
     RunProgram(p);
-    p.console.End(p.screen.image);
+    p.ui.console.End(p.ui.screen.image);
   });
   for (const Totals& t : steps) all += t;
   return {name, all};
@@ -196,16 +226,22 @@ int main(int argc, char** argv) {
     // The tour ends on "Quit" in the main menu; Enter ends the program.
     const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";
     try {
-      cases.push_back(Tour("tour, then Quit", script, ColourMode::Ansi16));
-      cases.push_back(Tour("tour, then Quit (24-bit colour)", script, ColourMode::TrueColour));
-      cases.push_back(Tour("tour, then Quit (monochrome)", script, ColourMode::Mono));
+      cases.push_back(Tour("tour, then Quit", script, kXterm));
+      cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
+                           TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)));
+      cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsFor("1", "xterm-256color", nullptr, nullptr)));
+      cases.push_back(Tour("tour, then Quit (tmux-256color: moves and repeats, blanks written)", script,
+                           TraitsFor(nullptr, "tmux-256color", nullptr, nullptr)));
+      cases.push_back(Tour("tour, then Quit (a TERM that does not erase in colour)", script, TerminalTraits{}));
     } catch (const KeyScriptError& e) {
       std::cerr << "stirps-frame-bytes: " << e.what() << '\n';
       return 2;
     }
   }
   for (const Case& c : cases) {
-    std::printf("%s\t%ld\t%ld\t%ld\n", c.name.c_str(), c.totals.bytes, c.totals.smallest, c.totals.frames);
+    const std::string ncurses = c.totals.ncurses < 0 ? "-" : std::to_string(c.totals.ncurses);
+    std::printf("%s\t%ld\t%ld\t%ld\t%s\n", c.name.c_str(), c.totals.bytes, c.totals.changedCells, c.totals.frames,
+                ncurses.c_str());
   }
   return 0;
 }

@@ -278,8 +278,8 @@ def frame_figures(frame_bytes, tour):
     out = subprocess.run([frame_bytes, tour], check=True, capture_output=True, text=True).stdout
     rows = []
     for line in out.splitlines():
-        name, nbytes, smallest, frames = line.split("\t")
-        rows.append((name, int(nbytes), int(smallest), int(frames)))
+        name, nbytes, changed, frames, ncurses = line.split("\t")
+        rows.append((name, int(nbytes), int(changed), int(frames), None if ncurses == "-" else int(ncurses)))
     return rows
 
 
@@ -326,49 +326,64 @@ def main():
     shutil.rmtree(own)
 
     print(f"Tour: `{args.tour}`, {len(tour_keys)} keys with the final Enter on Quit; "
-          f"TERM=xterm-256color (16 colours), 80 x 25.\n")
-    print("| Figure | Today | Smallest possible | Ratio | Goal |")
-    print("|---|---:|---:|---:|---|")
-    figures = {name: (nbytes, smallest, count) for name, nbytes, smallest, count in frames}
-    for name, (nbytes, smallest, count) in figures.items():
-        ratio = nbytes / smallest if smallest else 0
+          f"TERM=xterm-256color (16 colours, brown as index 130), 80 x 25; ncurses 6 on the same frames.\n")
+    print("| Figure | STIRPS | ncurses | Changed cells | STIRPS / ncurses | Goal |")
+    print("|---|---:|---:|---:|---:|---|")
+    figures = {name: (nbytes, changed, count, nc) for name, nbytes, changed, count, nc in frames}
+
+    def ratio(a, b):
+        return f"{a / b:.2f}" if b else ""
+
+    def goal_for(name, nbytes, changed, nc):
+        if name == "menu bar, moved one item":
+            return f"<= 56 B: {verdict(nbytes <= 56)}"
+        if name == "tour, then Quit":
+            return f"<= 0.85 x changed cells: {verdict(nbytes <= 0.85 * changed)}"
+        if nc is None:
+            return ""
+        if name.endswith(": close"):
+            return f"<= ncurses: {verdict(nbytes <= nc)}"
+        return f"< ncurses: {verdict(nbytes < nc)}"
+
+    for name, (nbytes, changed, count, nc) in figures.items():
         if name.endswith(": close"):
             continue
         if name.endswith(": open"):
             kind = name[: -len(": open")]
-            cb, cs, _ = figures[kind + ": close"]
-            print(f"| bytes: {kind}, open ({count} frames) / close | {nbytes} / {cb} B | {smallest} / {cs} B "
-                  f"| {ratio:.2f} / {cb / cs:.2f} | |")
+            cb, cc, _, cn = figures[kind + ": close"]
+            ncs = "-" if nc is None else f"{nc} / {cn} B"
+            rs = "" if nc is None else f"{ratio(nbytes, nc)} / {ratio(cb, cn)}"
+            goals = " / ".join(g for g in (goal_for(name, nbytes, changed, nc), goal_for(kind + ": close", cb, cc, cn)) if g)
+            print(f"| bytes: {kind}, open ({count} frames) / close | {nbytes} / {cb} B | {ncs} "
+                  f"| {changed} / {cc} B | {rs} | {goals} |")
             continue
-        goal = ""
-        if name == "menu bar, moved one item":
-            goal = f"<= 100 B: {verdict(nbytes <= 100)}"
-        elif name == "tour, then Quit":
-            goal = f"<= 1.3: {verdict(ratio <= 1.3)}"
         frames_note = f" ({count} frames)" if count > 1 else ""
-        print(f"| bytes: {name}{frames_note} | {nbytes} B | {smallest} B | {ratio:.2f} | {goal} |")
+        ncs = "-" if nc is None else f"{nc} B"
+        rs = "" if nc is None else ratio(nbytes, nc)
+        print(f"| bytes: {name}{frames_note} | {nbytes} B | {ncs} | {changed} B | {rs} "
+              f"| {goal_for(name, nbytes, changed, nc)} |")
     if "tour_bytes" in r:
         print(f"| bytes: the same tour from the real binary in a pty, with mode set-up, beeps and restore "
-              f"| {r['tour_bytes']} B | | | |")
+              f"| {r['tour_bytes']} B | | | | |")
     if "idle_failed" in r:
-        print(f"| CPU while waiting for a key | not measured: {r['idle_failed']} | | | |")
+        print(f"| CPU while waiting for a key | not measured: {r['idle_failed']} | | | | |")
     if "idle_ms" in r:
         print(f"| CPU while waiting for a key for {args.idle_seconds:g} s | {r['idle_ms']:.3f} ms "
-              f"({r['idle_wakeups']} wake-ups, {r['idle_bytes']} B written) | | | "
+              f"({r['idle_wakeups']} wake-ups, {r['idle_bytes']} B written) | | | | "
               f"0 ms: {verdict(r['idle_ms'] < 0.0005)} |")
     med, worst = statistics.median(starts), max(starts)
     print(f"| exec to first frame, median of {len(starts)} runs (slowest) | {med:.1f} ms ({worst:.1f} ms) "
-          f"| | | <= 20 ms: {verdict(med <= 20)} |")
+          f"| | | | <= 20 ms: {verdict(med <= 20)} |")
     if "tour_peak_kib" in r:
         kib = r["tour_peak_kib"]
-        print(f"| peak resident memory over the tour | {kib / 1024:.2f} MiB | | | "
+        print(f"| peak resident memory over the tour | {kib / 1024:.2f} MiB | | | | "
               f"< 4 MiB: {verdict(kib < 4096)} |")
     if "tour_instructions" in r and "quit_instructions" in r:
         per_key = (r["tour_instructions"] - r["quit_instructions"]) / (len(tour_keys) - len(quit_keys))
         print(f"| instructions per key over the tour ({r['instructions_tool']}; "
-              f"start-up and Quit alone: {r['quit_instructions'] / 1e6:.1f} M) | {per_key:,.0f} | | | |")
+              f"start-up and Quit alone: {r['quit_instructions'] / 1e6:.1f} M) | {per_key:,.0f} | | | | |")
     else:
-        print("| instructions per key | n/a (neither valgrind nor a working perf) | | | |")
+        print("| instructions per key | n/a (neither valgrind nor a working perf) | | | | |")
     print(f"\nMeasured in {time.perf_counter() - began:.1f} s.")
 
 

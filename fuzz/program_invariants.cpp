@@ -9,19 +9,19 @@
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
 #include "shell/quit_page.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 namespace stirps::fuzz {
 
 namespace {
 
-[[noreturn]] void Broken(const std::string& what, const Program& p) {
+[[noreturn]] void Broken(const std::string& what, const Toolkit& p) {
   throw InvariantBroken(what + " (windows " + std::to_string(p.windows.windowCount) + ", pool " +
                         std::to_string(p.windows.poolUsed) + ", refused " +
                         std::to_string(p.windows.refusedCount) + ", menu \"" + p.menu.menuTitle + "\")");
 }
 
-void CheckLimits(const Program& p) {
+void CheckLimits(const Toolkit& p) {
   const WindowStack& w = p.windows;
   if (w.windowCount < 0 || w.windowCount > kMaxWindows) Broken("window count out of range", p);
   if (w.poolUsed < 0 || w.poolUsed > kSavePoolCells) Broken("save pool out of range", p);
@@ -36,7 +36,7 @@ void CheckLimits(const Program& p) {
 }
 
 // LightBarMenu is waiting for a key: its window is on top and its bar is drawn.
-bool MenuShown(const Program& p) {
+bool MenuShown(const Toolkit& p) {
   const WindowRecord* top = p.windows.Top();
   const MenuSettings& m = p.menu;
   if (top == nullptr || m.menuChoice < 1 || m.menuChoice > m.menuCount) return false;
@@ -48,7 +48,7 @@ bool MenuShown(const Program& p) {
   return ScreenImage::OnScreen(barRow, barCol) && p.screen.image.At(barRow, barCol).attr == m.menuBarAttr;
 }
 
-void CheckMenu(const Program& p) {
+void CheckMenu(const Toolkit& p) {
   if (!MenuShown(p)) return;
   const int below = p.windows.windowCount - 1;
   const int flagged = (p.work.resultWindowOpen == -1 ? 1 : 0) + (p.work.extraWindowOpen == -1 ? 1 : 0);
@@ -62,9 +62,9 @@ void CheckMenu(const Program& p) {
   if (p.menu.menuTitle == MainMenuTitle() && below != 0) Broken("a window was left under the main menu", p);
 }
 
-void CheckQuit(const Program& p) {
+void CheckQuit(const Toolkit& p) {
   const MenuSettings& m = p.menu;
-  if (m.menuTitle != MainMenuTitle() || m.menuChoice != 8 || m.menuBarLast != 8) {
+  if (m.menuTitle != MainMenuTitle() || m.menuChoice != main_menu::kQuit || m.menuBarLast != main_menu::kQuit) {
     Broken("the program ended other than by \"Quit\" in the main menu", p);
   }
   const WindowRecord* top = p.windows.Top();
@@ -82,7 +82,7 @@ void CheckQuit(const Program& p) {
 class CheckingConsole : public ScriptedConsole {
  public:
   using ScriptedConsole::ScriptedConsole;
-  void Watch(const Program& p) { program_ = &p; }
+  void Watch(const Toolkit& p) { program_ = &p; }
 
   int ReadKey() override {
     if (program_ != nullptr) {
@@ -98,7 +98,7 @@ class CheckingConsole : public ScriptedConsole {
   }
 
  private:
-  const Program* program_ = nullptr;
+  const Toolkit* program_ = nullptr;
 };
 
 }  // namespace
@@ -108,15 +108,15 @@ ProgramEnd RunProgramChecked(std::span<const unsigned char> keys) {
   CheckingConsole console(std::vector<int>(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n)));
   console.SetRecording(false);
   auto program = std::make_unique<Program>(console);
-  console.Watch(*program);
+  console.Watch(program->ui);
   try {
     RunProgram(*program);
   } catch (const KeysExhausted&) {
-    CheckLimits(*program);
+    CheckLimits(program->ui);
     return ProgramEnd::KeysRanOut;
   }
-  CheckLimits(*program);
-  CheckQuit(*program);
+  CheckLimits(program->ui);
+  CheckQuit(program->ui);
   return ProgramEnd::Quit;
 }
 

@@ -9,7 +9,7 @@
 #include "cli/cli.h"
 #include "platform/terminal_console.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 int main(int argc, char** argv) {
   using namespace stirps;
@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
   return RunOnTerminal(*console, [](Console& c) {
     auto p = std::make_unique<Program>(c);
     RunProgram(*p);
-    c.End(p->screen.image);
+    c.End(p->ui.screen.image);
   });
 }

@@ -21,7 +21,7 @@
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     RunProgram(*program);
   } catch (const KeysExhausted&) {
   }
-  const ScreenImage& image = program->screen.image;
+  const ScreenImage& image = program->ui.screen.image;
   std::string out;
   for (int r = 1; r <= kScreenRows; ++r) out += RowText(image, r) + '\n';
   if (attrs) {

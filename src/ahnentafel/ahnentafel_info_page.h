@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "ahnentafel/reference_page.h"
 #include "platform/cp437.h"
+#include "ui/reference_page.h"
 
 namespace stirps::ahnentafel_info_page {
 
@@ -33,7 +33,10 @@ inline constexpr std::array<PageLine, 21> kLines = {{
 }};
 
 inline constexpr ReferencePage kPage = {
-    2, 2, 23, 75, " About Ahnentafels and Tiny Tafels "_cp, kLines, " Press ENTER to Continue "_cp,
+    .window = {.row = 2, .col = 2, .height = 23, .width = 75},
+     .title = " About Ahnentafels and Tiny Tafels "_cp,
+     .lines = kLines,
+     .footer = " Press ENTER to Continue "_cp,
 };
 
 }  // namespace stirps::ahnentafel_info_page

@@ -3,6 +3,6 @@
 
 namespace stirps {
 
-void ShowAhnentafelInfo(Program& p) { ShowReferencePage(p, ahnentafel_info_page::kPage); }
+void ShowAhnentafelInfo(Toolkit& p) { ShowReferencePage(p, ahnentafel_info_page::kPage); }
 
 }  // namespace stirps

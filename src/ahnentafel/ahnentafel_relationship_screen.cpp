@@ -4,12 +4,11 @@
 #include "ahnentafel/ahnentafel_relationship_page.h"
 #include "ahnentafel/routines.h"
 #include "text/number_text.h"
-#include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -26,26 +25,21 @@ struct NumberPair {
 
 // Asks for the pair until it is valid and descending. A bad descendant
 // keeps the ancestor; every other refusal starts again from the ancestor.
-NumberPair ReadPair(Program& p) {
+NumberPair ReadPair(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
-    p.screen.Locate(kDescendantRow, 20);
-    p.screen.Print(std::string(kEntryBlanks, ' '));
-    const double ancestor = NumberReading(PromptForEntry(p, kAncestorRow, kEntryBlanks, page::kAncestorPrompt));
+    BlankPromptRow(p, kDescendantRow, kEntryBlanks);
+    const double ancestor = PromptForNumber(p, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
     if (!IsAcceptedAncestorNo(ancestor)) {
       ShowInvalidNumber(p);
       continue;
     }
     p.messages.ancestorText = NumberText(ancestor);
 
-    double descendant = 0;
-    for (;;) {
-      // The row is blanked before each try so that no digit of a refused
-      // entry is left standing after a shorter one.
-      descendant = NumberReading(PromptForEntry(p, kDescendantRow, kEntryBlanks, page::kDescendantPrompt));
-      if (IsAcceptedDescendantNo(descendant)) break;
-      ShowInvalidNumber(p);
-    }
+    // The row is blanked before each try so that no digit of a refused
+    // entry is left standing after a shorter one.
+    const double descendant = AskForNumber(
+        p, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
     p.messages.descendantText = NumberText(descendant);
@@ -64,21 +58,16 @@ NumberPair ReadPair(Program& p) {
 
 }  // namespace
 
-void AhnentafelRelationship(Program& p) {
+void AhnentafelRelationship(Toolkit& p) {
   namespace page = ahnentafel_relationship_page;
-  OpenWindow(p, 2, 2, 6, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
-  PrintRowsInWindow(p, page::kHelpLines, 2);
-  p.work.panelLines = 2;
-  p.work.panelTop = 15;
-  DrawInputPanel(p);
+  OpenIntroduction(p, {.height = 6}, page::kTitle, page::kHelpLines);
+  DrawInputPanel(p, 15, 2);
 
   const NumberPair pair = ReadPair(p);
   const RelationshipAnswer answer = DescribeRelationship(pair.ancestorNo, pair.descendantNo);
 
   CloseWindow(p);
-  p.work.resultWindowOpen = -1;
-  OpenWindow(p, 2, 34, answer.windowHeight, 45, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = answer.windowHeight, .width = 45});
   for (std::size_t i = 0; i < answer.lines.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, answer.lines[i]);
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "ahnentafel/reference_page.h"
 #include "platform/cp437.h"
+#include "ui/reference_page.h"
 
 namespace stirps::generation_table_page {
 
@@ -29,7 +29,10 @@ inline constexpr std::array<PageLine, 16> kLines = {{
 }};
 
 inline constexpr ReferencePage kPage = {
-    4, 15, 18, 48, " Ahnentafel Nos. by Generation "_cp, kLines, " Press ENTER to Continue "_cp,
+    .window = {.row = 4, .col = 15, .height = 18, .width = 48},
+     .title = " Ahnentafel Nos. by Generation "_cp,
+     .lines = kLines,
+     .footer = " Press ENTER to Continue "_cp,
 };
 
 }  // namespace stirps::generation_table_page

@@ -1,12 +1,12 @@
 #include "ahnentafel/generation_table_page.h"
 #include "ahnentafel/routines.h"
 #include "ui/pause.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/work_area.h"
 
 namespace stirps {
 
-void ShowGenerationTable(Program& p) {
+void ShowGenerationTable(Toolkit& p) {
   const ReferencePage& page = generation_table_page::kPage;
   DrawReferencePage(p, page);
   PauseForKey(p, page.footer);

@@ -3,14 +3,14 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
-void ShowGenerationTable(Program& p);  // "Ancestor Nos. by Generation"
-void AhnentafelRelationship(Program& p);  // "Relationship Between 2 Nos."
-void ChartPosition(Program& p);  // "Chart No. for Ahnen. Number"
-void ShowSampleChart(Program& p);  // "Sample Ancestor Chart"
-void ShowAhnentafelInfo(Program& p);  // "Ahnentafel Information"
-void ShowSampleList(Program& p);  // "Sample Ahnentafel List"
-void ShowTinyTafelExample(Program& p);  // "Tiny Tafel Example"
+void ShowGenerationTable(Toolkit& p);  // "Ancestor Nos. by Generation"
+void AhnentafelRelationship(Toolkit& p);  // "Relationship Between 2 Nos."
+void ChartPosition(Toolkit& p);  // "Chart No. for Ahnen. Number"
+void ShowSampleChart(Toolkit& p);  // "Sample Ancestor Chart"
+void ShowAhnentafelInfo(Toolkit& p);  // "Ahnentafel Information"
+void ShowSampleList(Toolkit& p);  // "Sample Ahnentafel List"
+void ShowTinyTafelExample(Toolkit& p);  // "Tiny Tafel Example"
 
 }  // namespace stirps

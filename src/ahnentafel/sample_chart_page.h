@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "ahnentafel/reference_page.h"
 #include "platform/cp437.h"
+#include "ui/reference_page.h"
 
 namespace stirps::sample_chart_page {
 
@@ -31,7 +31,10 @@ inline constexpr std::array<PageLine, 17> kLines = {{
 }};
 
 inline constexpr ReferencePage kPage = {
-    2, 2, 21, 75, " Standard Ancestor Chart "_cp, kLines, " Press ENTER to Continue "_cp,
+    .window = {.row = 2, .col = 2, .height = 21, .width = 75},
+     .title = " Standard Ancestor Chart "_cp,
+     .lines = kLines,
+     .footer = " Press ENTER to Continue "_cp,
 };
 
 }  // namespace stirps::sample_chart_page

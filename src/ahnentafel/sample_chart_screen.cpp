@@ -3,6 +3,6 @@
 
 namespace stirps {
 
-void ShowSampleChart(Program& p) { ShowReferencePage(p, sample_chart_page::kPage); }
+void ShowSampleChart(Toolkit& p) { ShowReferencePage(p, sample_chart_page::kPage); }
 
 }  // namespace stirps

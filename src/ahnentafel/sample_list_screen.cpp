@@ -2,7 +2,7 @@
 
 #include "ahnentafel/routines.h"
 #include "ahnentafel/sample_list_page.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/reference_page.h"
 
 namespace stirps {
@@ -21,7 +21,7 @@ std::string UnderlinedLine(std::string_view text) {
   return line;
 }
 
-void ShowListPage(Program& p, const page::ListPage& listPage, bool first) {
+void ShowListPage(Toolkit& p, const page::ListPage& listPage, bool first) {
   OpenReferencePage(p, {.row = 2, .col = 2, .height = listPage.height, .width = 75}, listPage.title);
   if (first) {
     CentreInWindow(p, 1, page::kPreparedBy);
@@ -36,7 +36,7 @@ void ShowListPage(Program& p, const page::ListPage& listPage, bool first) {
 
 }  // namespace
 
-void ShowSampleList(Program& p) {
+void ShowSampleList(Toolkit& p) {
   for (std::size_t i = 0; i < page::kPages.size(); ++i) ShowListPage(p, page::kPages[i], i == 0);
 }
 

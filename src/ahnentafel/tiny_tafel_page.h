@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "ahnentafel/reference_page.h"
 #include "platform/cp437.h"
+#include "ui/reference_page.h"
 
 namespace stirps::tiny_tafel_page {
 
@@ -84,10 +84,18 @@ inline constexpr std::array<PageLine, 19> kDataItemLines = {{
 }};
 
 inline constexpr std::array<ReferencePage, 3> kPages = {{
-    {1, 9, 23, 60, " Tiny Tafel Example "_cp, kExampleLines, " Press ENTER For Explanation of Codes "_cp},
-    {1, 2, 24, 76, " Explanation of Tiny Tafel Header Items "_cp, kHeaderItemLines,
-     " Press ENTER For Explanation of Data Items "_cp},
-    {1, 2, 21, 76, " Explanation of Tiny Tafel Data Items "_cp, kDataItemLines, " Press ENTER to Continue "_cp},
+    {.window = {.row = 1, .col = 9, .height = 23, .width = 60},
+     .title = " Tiny Tafel Example "_cp,
+     .lines = kExampleLines,
+     .footer = " Press ENTER For Explanation of Codes "_cp},
+    {.window = {.row = 1, .col = 2, .height = 24, .width = 76},
+     .title = " Explanation of Tiny Tafel Header Items "_cp,
+     .lines = kHeaderItemLines,
+     .footer = " Press ENTER For Explanation of Data Items "_cp},
+    {.window = {.row = 1, .col = 2, .height = 21, .width = 76},
+     .title = " Explanation of Tiny Tafel Data Items "_cp,
+     .lines = kDataItemLines,
+     .footer = " Press ENTER to Continue "_cp},
 }};
 
 }  // namespace stirps::tiny_tafel_page

@@ -3,7 +3,7 @@
 
 namespace stirps {
 
-void ShowTinyTafelExample(Program& p) {
+void ShowTinyTafelExample(Toolkit& p) {
   for (const ReferencePage& page : tiny_tafel_page::kPages) ShowReferencePage(p, page);
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 
-namespace stirps::calendar_info {
+namespace stirps::calendar_info_page {
 
 inline constexpr std::string_view kTitle = " Old Style & New Style Dates "_cp;
 inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
@@ -34,4 +34,4 @@ inline constexpr std::array<std::string_view, 19> kLines = {
     "had been adjusted, are called `New Style' or `N.S.'."_cp,
 };
 
-}  // namespace stirps::calendar_info
+}  // namespace stirps::calendar_info_page

@@ -5,8 +5,8 @@
 
 namespace stirps {
 
-void ShowCalendarInfo(Program& p) {
-  using namespace calendar_info;
+void ShowCalendarInfo(Toolkit& p) {
+  using namespace calendar_info_page;
   ShowReferencePage(p, {.row = 2, .col = 9, .height = 21, .width = 61}, kTitle, kLines, 2, kFooter);
 }
 

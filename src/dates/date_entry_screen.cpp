@@ -5,44 +5,34 @@
 
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
+#include "dates/date_state.h"
 #include "dates/date_rules.h"
 #include "platform/cp437.h"
 #include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
+#include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
 namespace {
 
-void BlankFromColumn20(Program& p, int row, int blanks) {
-  p.screen.Locate(row, 20);
-  p.screen.Print(std::string(static_cast<std::size_t>(blanks), ' '));
-}
-
-double PromptForNumber(Program& p, int row, int blanks, std::string_view prompt) {
-  return NumberReading(PromptForEntry(p, row, blanks, prompt));
-}
-
 // One age part: asked on its own row until accepted.
-double ReadAgePart(Program& p, int line, std::string_view prompt, bool (*accepted)(double)) {
-  for (;;) {
-    const double value = PromptForNumber(p, p.work.panelTop + line, 37, prompt);
-    if (accepted(value)) return value;
-    ShowInvalidDate(p);
-  }
+double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepted)(double)) {
+  return AskForNumber(p, {.row = p.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
 }
 
 }  // namespace
 
-void ReadDate(Program& p) {
+void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   const int top = p.work.panelTop;
   for (;;) {
-    BlankFromColumn20(p, top + 2, 40);
-    BlankFromColumn20(p, top + 3, 37);
-    const double day = PromptForNumber(p, top + 1, 38, "Day of month (date): "_cp);
+    BlankPromptRow(p, top + 2, 40);
+    BlankPromptRow(p, top + 3, 37);
+    const double day = PromptForNumber(p, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
     if (!DayAccepted(day)) {
       ShowInvalidDate(p);
       continue;
@@ -51,7 +41,7 @@ void ReadDate(Program& p) {
     int month = 0;
     while (month == 0) {
       const std::string entry = PromptForEntry(p, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
-      month = MonthFromEntry(TextReading(entry), p.tables.monthName);
+      month = MonthFromEntry(TextReading(entry), tables.monthName);
       if (month == 0) ShowInvalidDate(p);
     }
     if (!DayFitsMonth(day, month)) {
@@ -59,35 +49,31 @@ void ReadDate(Program& p) {
       continue;
     }
 
-    double year = 0;
-    for (;;) {
-      year = PromptForNumber(p, top + 3, 37, "Year (all four digits): "_cp);
-      if (YearAccepted(year)) break;
-      ShowInvalidDate(p);
-    }
+    const double year =
+        AskForNumber(p, {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}, YearAccepted, ShowInvalidDate);
     if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
       ShowInvalidDate(p);
       continue;
     }
 
-    p.dates.dateDay = day;
-    p.dates.dateMonth = month;
-    p.dates.dateYear = year;
+    dates.dateDay = day;
+    dates.dateMonth = month;
+    dates.dateYear = year;
     return;
   }
 }
 
-void ReadAgeYears(Program& p) { p.dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
+void ReadAgeYears(Toolkit& p, DateState& dates) { dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
 
-void ReadAgeMonths(Program& p) {
-  p.dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
+void ReadAgeMonths(Toolkit& p, DateState& dates) {
+  dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
 }
 
-void ReadAgeDays(Program& p) { p.dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
+void ReadAgeDays(Toolkit& p, DateState& dates) { dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
 
-void ShowOldStyleWarning(Program& p) {
-  ShowTimedBox(p, 21, 18, 44, FNattr(4, 7), kOldStyleWarning, 2.5);
+void ShowOldStyleWarning(Toolkit& p) {
+  ShowTimedBox(p, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
 }
 
 }  // namespace stirps

@@ -3,10 +3,12 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
+struct StartupTables;
+struct DateState;
 
-void RunDayOfWeek(Program& p);  // "Day of Week from Date"
-void RunDateOfBirth(Program& p);  // "Date of Birth from Age"
-void ShowCalendarInfo(Program& p);  // "Date Information"
+void RunDayOfWeek(Toolkit& p, const StartupTables& tables, DateState& dates);  // "Day of Week from Date"
+void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& dates);  // "Date of Birth from Age"
+void ShowCalendarInfo(Toolkit& p);  // "Date Information"
 
 }  // namespace stirps

@@ -5,18 +5,17 @@
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
 #include "dates/date_entry_screen.h"
+#include "dates/date_state.h"
 #include "platform/cp437.h"
-#include "ui/attr.h"
-#include "ui/program.h"
+#include "ui/calculator.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowWeekday(Program& p) {
-  DateState& d = p.dates;
+void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
   const long long count = CountWeekdayDays(static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                                            static_cast<long long>(d.dateYear));
-  d.weekdayDayCount = static_cast<double>(count);
-  const std::string& weekday = p.tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
+  const std::string& weekday = tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
 
   if (d.birthDateMode) {
     d.birthDateMode = false;
@@ -24,8 +23,7 @@ void ShowWeekday(Program& p) {
   } else {
     CloseWindow(p);
     d.weekdayRow = 1;
-    OpenWindow(p, 2, 41, 3, 36, FNattr(14, 0), 2, 2, 1);
-    p.work.resultWindowOpen = -1;
+    OpenResultWindow(p, {.row = 2, .col = 41, .height = 3, .width = 36});
   }
   CentreInWindow(p, d.weekdayRow, WeekdaySentence(weekday));
   if (d.warningYear < kFirstNewStyleYear) ShowOldStyleWarning(p);

@@ -7,10 +7,12 @@
 #include "henry/routines.h"
 #include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/reference_page.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -22,7 +24,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
 
-HenryLetterEntry AskForLetter(Program& p) {
+HenryLetterEntry AskForLetter(Toolkit& p) {
   for (;;) {
     const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
@@ -31,34 +33,24 @@ HenryLetterEntry AskForLetter(Program& p) {
   }
 }
 
-void ShowLetterValue(Program& p, char letter) {
-  OpenWindow(p, 2, 35, 4, 42, FNattr(14, 0), 2, 2, 1);
+void ShowLetterValue(Toolkit& p, char letter) {
+  OpenResultWindow(p, {.row = 2, .col = 35, .height = 4, .width = 42});
   const auto answer = HenryEquivalencyAnswer(letter);
   CentreInWindow(p, 1, answer[0]);
   CentreInWindow(p, 2, answer[1]);
 }
 
-void ShowLetterTable(Program& p) {
-  OpenWindow(p, 2, 38, 11, 36, FNattr(14, 0), 2, 2, 1);
-  for (const auto& line : henry_equivalency_page::kTable) {
-    if (line.centred) {
-      CentreInWindow(p, line.row, line.text);
-    } else {
-      PrintInWindow(p, line.row, 2, line.text);
-    }
-  }
+void ShowLetterTable(Toolkit& p) {
+  OpenResultWindow(p, {.row = 2, .col = 38, .height = 11, .width = 36});
+  PrintPageLines(p, henry_equivalency_page::kTable);
 }
 
 }  // namespace
 
-void RunHenryEquivalency(Program& p) {
+void RunHenryEquivalency(Toolkit& p) {
   namespace page = henry_equivalency_page;
-  OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
-  for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
-  p.work.panelLines = 1;
-  p.work.panelTop = kPanelTop;
-  DrawInputPanel(p);
+  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
+  DrawInputPanel(p, kPanelTop, 1);
 
   const HenryLetterEntry entry = AskForLetter(p);
   CloseWindow(p);
@@ -67,8 +59,6 @@ void RunHenryEquivalency(Program& p) {
   } else {
     ShowLetterValue(p, entry.letter);
   }
-  // Left on the screen; the next routine's PrepareWorkArea closes it.
-  p.work.resultWindowOpen = -1;
 }
 
 }  // namespace stirps

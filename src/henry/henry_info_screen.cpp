@@ -5,7 +5,7 @@
 
 namespace stirps {
 
-void ShowHenryInfo(Program& p) {
+void ShowHenryInfo(Toolkit& p) {
   using namespace henry_info_page;
   ShowReferencePage(p, {.row = 2, .col = 2, .height = 22, .width = 76}, kTitle, kRows, 2, kFooter);
 }

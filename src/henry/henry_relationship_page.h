@@ -6,23 +6,19 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "text/page_line.h"
 
 namespace stirps::henry_relationship_page {
 
 inline constexpr std::string_view kTitle = " Relationship From Henry No. "_cp;
 
-struct Line {
-  int row;  // window row, written from window column 2
-  std::string_view text;
-};
-
-inline constexpr std::array<Line, 6> kIntro = {{
-    {1, "Routine for describing the relation-"_cp},
-    {2, "ship of a given individual to a pro-"_cp},
-    {3, "genitor by entering a Modified Henry"_cp},
-    {4, "Number. See explanation elsewhere."_cp},
-    {6, "Enter Henry Number as prompted"_cp},
-    {7, "[use only digits and letters]:"_cp},
+inline constexpr std::array<PageLine, 6> kIntro = {{
+    {1, 2, "Routine for describing the relation-"_cp},
+    {2, 2, "ship of a given individual to a pro-"_cp},
+    {3, 2, "genitor by entering a Modified Henry"_cp},
+    {4, 2, "Number. See explanation elsewhere."_cp},
+    {6, 2, "Enter Henry Number as prompted"_cp},
+    {7, 2, "[use only digits and letters]:"_cp},
 }};
 
 inline constexpr std::string_view kPrompt = "Enter number of descendant: "_cp;

@@ -7,11 +7,13 @@
 #include "henry/routines.h"
 #include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/key_input.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/reference_page.h"
+#include "ui/toolkit.h"
 #include "ui/work_area.h"
 
 namespace stirps {
@@ -24,7 +26,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
 
-std::string AskForNumber(Program& p) {
+std::string AskForNumber(Toolkit& p) {
   for (;;) {
     const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
@@ -35,23 +37,19 @@ std::string AskForNumber(Program& p) {
 
 }  // namespace
 
-void RunHenryRelationship(Program& p) {
+void RunHenryRelationship(Toolkit& p) {
   namespace page = henry_relationship_page;
-  OpenWindow(p, 2, 2, 9, 40, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTitle);
-  for (const auto& line : page::kIntro) PrintInWindow(p, line.row, 2, line.text);
-  p.work.panelLines = 1;
-  p.work.panelTop = kPanelTop;
-  DrawInputPanel(p);
+  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
+  DrawInputPanel(p, kPanelTop, 1);
 
   const std::string number = AskForNumber(p);
   const auto rows = HenryAnswerRows(number);
 
   CloseWindow(p);
   const int generations = static_cast<int>(rows.size());
-  OpenWindow(p, 2, 2, generations + 2, 76, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 2, .height = generations + 2, .width = 76});
   PrintInWindow(p, 1, 2, rows[0].line);
-  LabelWindow(p, 5, page::kFooter);
+  LabelWindow(p, Label::BottomCentre, page::kFooter);
   for (int i = 2; i <= generations; ++i) {
     const HenryAnswerRow& row = rows[static_cast<std::size_t>(i - 1)];
     PrintInWindow(p, i, 2, row.line);
@@ -61,7 +59,6 @@ void RunHenryRelationship(Program& p) {
 
   // Unlike the other calculators this one clears its own answer, so the
   // sub-menu comes back over a clean screen.
-  p.work.resultWindowOpen = -1;
   PrepareWorkArea(p);
 }
 

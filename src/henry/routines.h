@@ -3,10 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
-void RunHenryRelationship(Program& p);  // "Henry No. Relationships"
-void ShowHenryInfo(Program& p);  // "Henry System Information"
-void RunHenryEquivalency(Program& p);  // "Henry No. Equivalencies"
+void RunHenryRelationship(Toolkit& p);  // "Henry No. Relationships"
+void ShowHenryInfo(Toolkit& p);  // "Henry System Information"
+void RunHenryEquivalency(Toolkit& p);  // "Henry No. Equivalencies"
 
 }  // namespace stirps

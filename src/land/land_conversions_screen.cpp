@@ -4,7 +4,7 @@
 
 namespace stirps {
 
-void ShowLandConversions(Program& p) {
+void ShowLandConversions(Toolkit& p) {
   using namespace land_conversions_page;
   ShowReferencePage(p, {.row = 2, .col = 7, .height = 21, .width = 65}, kTitle, kRows, 1, kFooter);
 }

@@ -3,10 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
-void ShowLandConversions(Program& p);  // "Land Measurement Conversions"
-void ShowSectionMeasurements(Program& p);  // "Section Land Measurements"
-void ShowTownshipLayout(Program& p);  // "Typical Township Layout"
+void ShowLandConversions(Toolkit& p);  // "Land Measurement Conversions"
+void ShowSectionMeasurements(Toolkit& p);  // "Section Land Measurements"
+void ShowTownshipLayout(Toolkit& p);  // "Typical Township Layout"
 
 }  // namespace stirps

@@ -5,7 +5,7 @@
 namespace stirps {
 
 // The diagram needs the whole screen: rows 1 to 24, its shadow on row 25.
-void ShowSectionMeasurements(Program& p) {
+void ShowSectionMeasurements(Toolkit& p) {
   using namespace section_measurements_page;
   ShowReferencePage(p, {.row = 1, .col = 1, .height = 24, .width = 78}, kTitle, kRows, 2, kFooter);
 }

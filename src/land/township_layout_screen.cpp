@@ -4,7 +4,7 @@
 
 namespace stirps {
 
-void ShowTownshipLayout(Program& p) {
+void ShowTownshipLayout(Toolkit& p) {
   using namespace township_layout_page;
   ShowReferencePage(p, {.row = 2, .col = 3, .height = 15, .width = 74}, kTitle, kRows, 2, kFooter);
 }

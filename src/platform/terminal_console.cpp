@@ -46,20 +46,6 @@ int TimeoutMs(double until) {
 
 bool EndsAtNotice(int code) { return code == 'q' || code == 'Q' || code == keys::kEsc || code == kCtrlC; }
 
-ColourMode ModeFromEnvironment() {
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0') return ColourMode::Mono;
-  const char* term = std::getenv("TERM");
-  const std::string t = term ? term : "";
-  if (t.empty() || t == "dumb" || t.rfind("vt1", 0) == 0 || t.rfind("vt2", 0) == 0 || t.rfind("vt52", 0) == 0) {
-    return ColourMode::Mono;
-  }
-  const char* colourTerm = std::getenv("COLORTERM");
-  const std::string ct = colourTerm ? colourTerm : "";
-  if (ct == "truecolor" || ct == "24bit") return ColourMode::TrueColour;
-  return ColourMode::Ansi16;
-}
-
 // The terminal opened afresh for output, non-blocking, so that no write
 // can block and the shell's own opening is left as it was; -1 when it
 // cannot be opened as the same terminal.

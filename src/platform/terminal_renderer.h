@@ -1,58 +1,96 @@
 // Brings a terminal from the cells it shows to the cells wanted, in as few
-// bytes as is practical: only changed cells, cheap cursor moves and only
-// the colour changes that are needed.
+// bytes as is practical: only changed cells, runs of blanks erased where
+// the terminal erases in colour, the cheapest cursor moves and only the
+// colour changes that are needed.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
 #include "platform/screen_image.h"
+#include "platform/terminal_traits.h"
 
 namespace stirps {
 
-enum class ColourMode {
-  Ansi16,      // the sixteen ANSI colours, bright foregrounds as bright codes
-  TrueColour,  // the exact classic palette as 24-bit colour
-  Mono,        // no colour: reverse video for light backgrounds, bold for bright text
-};
-
 class TerminalRenderer {
  public:
-  explicit TerminalRenderer(ColourMode mode) : mode_(mode) {}
+  explicit TerminalRenderer(TerminalTraits traits) : traits_(traits) {}
 
   // Appends the output that makes the terminal show `next`.
   void Render(const ScreenImage& next, std::string& out);
-  // The terminal's contents are unknown (start, resize, resume): the next
-  // Render clears it and draws every cell.
-  void Invalidate() { valid_ = false; }
-  ColourMode mode() const { return mode_; }
+  // The terminal's contents are unknown (start, resize, resume, a notice):
+  // the next Render clears it, draws every cell and sends the cursor's
+  // visibility again.
+  void Invalidate() {
+    valid_ = false;
+    cursorKnown_ = false;
+  }
+  const TerminalTraits& traits() const { return traits_; }
 
   // The escape sequence that sets attr from nothing (after a reset).
   std::string AttrSequence(int attr) const;
 
  private:
-  void MoveTo(int row, int col, std::string& out);
+  // The parameters that change the terminal from attribute `from` (-1:
+  // just reset) to `to`, appended to params with ';' between them.
+  void AppendAttrChange(std::string& params, int from, int to) const;
+  void AppendColour(std::string& out, bool background, int colour) const;
   void SetAttr(int attr, std::string& out);
+  // The bytes that move the cursor from (fromRow, fromCol) to (row, col);
+  // a column of 0 is not known. rewriteFrom is set to the first cell the
+  // move writes again, 0 when it writes none.
+  std::string PlanMove(int fromRow, int fromCol, int row, int col, int& rewriteFrom) const;
+  void MoveTo(int row, int col, std::string& out);
+  // Clears the terminal, in the colours of the most common blank when it
+  // erases in colour.
+  void Clear(const ScreenImage& next, std::string& out);
+  // At a blank that has to be sent: erases the run of blanks it starts
+  // (to the end of the screen when all the rest is such blanks), when that
+  // is cheaper than writing it; returns the last cell of the row done, or
+  // 0 when it did nothing.
+  int EraseRun(const ScreenImage& next, int row, int col, std::string& out);
+  // Just after writing the one-byte character at col: repeats it over the
+  // cells after it that want the same, when that is cheaper; returns the
+  // last cell done (col when none).
+  int RepeatRun(const ScreenImage& next, int row, int col, std::string& out);
   bool IsCursorCell(int row, int col) const;
   // Whether two attributes look the same on a blank cell.
   bool LooksSame(int attrA, int attrB) const;
+  // Whether a blank in attr can be made by erasing.
+  bool Erasable(int attr) const;
   // Whether a cell the terminal shows already looks as wanted.
-  bool Shows(const Cell& shown, const Cell& wanted, int row, int col) const;
+  bool Shows(const ScreenImage& next, int row, int col) const;
   // The attribute to write a wanted cell in: the current one when that
   // shows it just as well.
   int AttrFor(const Cell& wanted, int row, int col) const;
+  // The cells as they are to look: on a monochrome terminal a shadow of
+  // black full blocks is a blank in the default colours.
+  const ScreenImage& AsShown(const ScreenImage& next);
 
-  ColourMode mode_;
+  static std::size_t Index(int row, int col) { return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1)); }
+
+  TerminalTraits traits_;
   ScreenImage shown_{};  // what the terminal shows, cell by cell, in the attributes actually sent
+  // Cells the terminal erased: their foreground, seen only under the
+  // cursor, is whatever the terminal chose.
+  std::bitset<kScreenCells> erased_;
   bool valid_ = false;
   int row_ = 0, col_ = 0;  // the terminal's cursor; 0 when not known
   int attr_ = -1;          // the terminal's current attribute; -1 when not known
+  bool cursorKnown_ = false;  // whether the terminal's cursor visibility is known
   bool cursorShown_ = false;
   int cursorRow_ = 0, cursorCol_ = 0;  // where the frame being drawn wants the cursor; 0 when hidden
   // Per cell of the frame being drawn: the foreground of the next character
   // that has to be written from there on, -1 when none.
   std::array<std::int8_t, kScreenCells> nextFg_{};
+  // The first cell of the frame being drawn from which every cell to the
+  // end of the screen is a blank that one erase can make (kScreenCells
+  // when none).
+  int blankTailFrom_ = kScreenCells;
+  std::array<bool, kScreenRows + 2> rowChanged_{};  // per row of the frame being drawn
+  ScreenImage monoShown_{};  // the frame as AsShown gives it, on a monochrome terminal
 };
 
 }  // namespace stirps

@@ -5,20 +5,15 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "text/page_line.h"
 
 namespace stirps::common_ancestor_page {
-
-struct BoxLine {
-  int row;  // window row and column, from the top-left frame corner
-  int col;
-  std::string_view text;
-};
 
 inline constexpr std::string_view kTitle = " Common Ancestor Relationships "_cp;
 
 // The explanation, a rule across the whole inside, then the box that gives
 // every descendant a number: generation, then line (1 = A, 2 = B).
-inline constexpr std::array<BoxLine, 16> kBox = {{
+inline constexpr std::array<PageLine, 16> kBox = {{
     {1, 2, "Caculate the relationship between any two persons with a common ances-"_cp},
     {2, 2, "tor by entering their numbers as displayed in the box below. Shown will"_cp},
     {3, 2, "be the relationship of the first person entered to that of the second."_cp},

@@ -6,11 +6,12 @@
 #include "relationship/common_ancestor_page.h"
 #include "relationship/common_ancestor_relationship.h"
 #include "relationship/routines.h"
-#include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/reference_page.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -20,11 +21,10 @@ constexpr int kPromptBlanks = 37;
 
 // Asks until the entry is one of the box's numbers; only this prompt is
 // asked again. `alsoBlank` is a row cleared with each asking.
-std::string AskBoxNumber(Program& p, int row, std::string_view prompt, int alsoBlank = 0) {
+std::string AskBoxNumber(Toolkit& p, int row, std::string_view prompt, int alsoBlank = 0) {
   for (;;) {
     if (alsoBlank != 0) {
-      p.screen.Locate(alsoBlank, 20);
-      p.screen.Print(std::string(kPromptBlanks, ' '));
+      BlankPromptRow(p, alsoBlank, kPromptBlanks);
     }
     if (auto number = AcceptBoxNumber(PromptForEntry(p, row, kPromptBlanks, prompt))) return *number;
     ShowInvalidNumber(p);
@@ -33,14 +33,11 @@ std::string AskBoxNumber(Program& p, int row, std::string_view prompt, int alsoB
 
 }  // namespace
 
-void RunCommonAncestorCalculator(Program& p) {
-  const int yellowOnBlack = FNattr(14, 0);
-  OpenWindow(p, 1, 2, 18, 76, yellowOnBlack, 2, 0, 1);
-  LabelWindow(p, 2, common_ancestor_page::kTitle);
-  for (const auto& line : common_ancestor_page::kBox) PrintInWindow(p, line.row, line.col, line.text);
-  p.work.panelTop = 19;
-  p.work.panelLines = 2;
-  DrawInputPanel(p);
+void RunCommonAncestorCalculator(Toolkit& p) {
+  OpenWindow(p, {.row = 1, .col = 2, .height = 18, .width = 76}, {.attr = kResultLook.attr, .shadow = Shadow::None});
+  LabelWindow(p, Label::TopCentre, common_ancestor_page::kTitle);
+  PrintPageLines(p, common_ancestor_page::kBox);
+  DrawInputPanel(p, 19, 2);
 
   const int firstRow = p.work.panelTop + 1;
   const int secondRow = p.work.panelTop + 2;
@@ -55,10 +52,9 @@ void RunCommonAncestorCalculator(Program& p) {
   const CommonAncestorAnswer answer = CommonAncestorRelationship(first, second);
 
   CloseWindow(p);
-  OpenWindow(p, 2, 38, 4, 36, yellowOnBlack, 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 38, .height = 4, .width = 36});
   CentreInWindow(p, 1, answer.firstLine);
   CentreInWindow(p, 2, answer.phrase);
-  p.work.resultWindowOpen = -1;  // stays beside the sub-menu until the next routine
 }
 
 }  // namespace stirps

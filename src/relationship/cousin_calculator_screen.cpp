@@ -4,12 +4,10 @@
 #include "relationship/cousin_answer.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
-#include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/line_editor.h"
-#include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -17,23 +15,16 @@ namespace {
 
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
-int AskCousinNumber(Program& p, int row, std::string_view prompt) {
-  for (;;) {
-    const double value = NumberReading(PromptForEntry(p, row, 38, prompt));
-    if (IsCousinNumber(value)) return static_cast<int>(value);
-    ShowInvalidNumber(p);
-  }
+int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
+  return static_cast<int>(AskForNumber(p, {.row = row, .blanks = 38, .text = prompt}, IsCousinNumber));
 }
 
 }  // namespace
 
-void RunCousinCalculator(Program& p) {
-  const int yellowOnBlack = FNattr(14, 0);
-  OpenWindow(p, 2, 3, 16, 72, yellowOnBlack, 2, 2, 1);
+void RunCousinCalculator(Toolkit& p) {
+  OpenWindow(p, {.row = 2, .col = 3, .height = 16, .width = 72}, kResultLook);
   PrintRowsInWindow(p, cousin_chart_page::kChart, 1);
-  p.work.panelLines = 2;
-  p.work.panelTop = 19;
-  DrawInputPanel(p);
+  DrawInputPanel(p, 19, 2);
 
   const int left = AskCousinNumber(p, p.work.panelTop + 1, cousin_chart_page::kLeftPrompt);
   const int top = AskCousinNumber(p, p.work.panelTop + 2, cousin_chart_page::kTopPrompt);
@@ -42,9 +33,8 @@ void RunCousinCalculator(Program& p) {
   CloseWindow(p);
   // The window fits the rows: one reading, or both with a blank row between.
   const int frameRows = 2;
-  OpenWindow(p, 2, 34, static_cast<int>(answer.size()) + frameRows, 45, yellowOnBlack, 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = static_cast<int>(answer.size()) + frameRows, .width = 45});
   for (std::size_t r = 0; r < answer.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, answer[r]);
-  p.work.resultWindowOpen = -1;  // stays beside the sub-menu until the next routine
 }
 
 }  // namespace stirps

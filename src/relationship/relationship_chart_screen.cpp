@@ -5,9 +5,9 @@
 
 namespace stirps {
 
-void ShowRelationshipChart(Program& p) {
+void ShowRelationshipChart(Toolkit& p) {
   using namespace relationship_chart_page;
-  ShowReferencePage(p, {.row = 2, .col = 2, .height = 23, .width = 77, .shadow = 0}, kTitle, kRows, 2, kFooter);
+  ShowReferencePage(p, {.row = 2, .col = 2, .height = 23, .width = 77, .shadow = Shadow::None}, kTitle, kRows, 2, kFooter);
 }
 
 }  // namespace stirps

@@ -3,10 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
-void RunCousinCalculator(Program& p);  // "Cousin Calculator"
-void RunCommonAncestorCalculator(Program& p);  // "Common Ancestor Calculator"
-void ShowRelationshipChart(Program& p);  // "Relationship Chart"
+void RunCousinCalculator(Toolkit& p);  // "Cousin Calculator"
+void RunCommonAncestorCalculator(Toolkit& p);  // "Common Ancestor Calculator"
+void ShowRelationshipChart(Toolkit& p);  // "Relationship Chart"
 
 }  // namespace stirps

@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "text/page_line.h"
 
 namespace stirps::help_page {
 
 inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
 
-struct Line {
-  int row;  // window row
-  int col;  // window column
-  std::string_view text;
-};
-
-inline constexpr std::array<Line, 22> kLines = {{
+inline constexpr std::array<PageLine, 22> kLines = {{
     {1, 2, "             DATE MENU              │           RELATIONSHIP MENU"_cp},
     {2, 2, "1 Returns day of the week for date* │ 1 Returns your relationship to"_cp},
     {3, 2, "2 Returns date of birth from age*   │   cousins of ancestors/descendants*"_cp},

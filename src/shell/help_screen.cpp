@@ -1,27 +1,30 @@
 #include "shell/help_screen.h"
 
 #include "shell/help_page.h"
+#include "shell/menus.h"
 #include "shell/quit_page.h"
 #include "ui/attr.h"
 #include "ui/pause.h"
-#include "ui/program.h"
+#include "ui/reference_page.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowHelp(Program& p) {
-  OpenWindow(p, 1, 2, 24, 79, FNattr(14, 0), 1, 0, 1);
-  LabelWindow(p, 2, help_page::kTitle);
-  for (const auto& line : help_page::kLines) PrintInWindow(p, line.row, line.col, line.text);
+void ShowHelp(Toolkit& p) {
+  OpenWindow(p, {.row = 1, .col = 2, .height = 24, .width = 79},
+             {.attr = FNattr(kYellow, kBlack), .frame = Frame::Single, .shadow = Shadow::None});
+  LabelWindow(p, Label::TopCentre, help_page::kTitle);
+  PrintPageLines(p, help_page::kLines);
   PauseForKey(p, help_page::kFooter);
   CloseWindow(p);
-  p.menu.menuChoice = 8;
+  p.menu.menuChoice = main_menu::kQuit;
 }
 
-void ShowQuit(Program& p) {
-  OpenWindow(p, 9, 11, 11, 60, FNattr(15, 4), 1, 2, 1);
+void ShowQuit(Toolkit& p) {
+  OpenWindow(p, {.row = 9, .col = 11, .height = 11, .width = 60}, {.attr = FNattr(kWhite, kRed), .frame = Frame::Single});
   PrintRowsInWindow(p, quit_page::kLines, 2);
   p.screen.Locate(22, 1);
-  p.screen.SetColours(15, 1);
+  p.screen.SetColours(kWhite, kBlue);
   // The window stays: the notice is what the user sees after the program ends.
 }
 

@@ -3,11 +3,11 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // The page of routines; any key returns to the main menu, bar on "Quit".
-void ShowHelp(Program& p);
+void ShowHelp(Toolkit& p);
 // The closing notice, left on the screen; the cursor ends at row 22.
-void ShowQuit(Program& p);
+void ShowQuit(Toolkit& p);
 
 }  // namespace stirps

@@ -2,10 +2,10 @@
 
 #include "shell/help_screen.h"
 #include "shell/menus.h"
+#include "shell/program.h"
 #include "shell/startup.h"
 #include "ui/attr.h"
 #include "ui/menu.h"
-#include "ui/program.h"
 #include "ui/work_area.h"
 
 namespace stirps {
@@ -16,8 +16,7 @@ constexpr int kMain = -1;  // the current menu: the main menu, or a sub-menu's i
 
 }  // namespace
 
-void SetMainMenu(Program& p) {
-  MenuSettings& m = p.menu;
+void SetMainMenu(MenuSettings& m) {
   const auto& items = MainMenuItems();
   for (std::size_t i = 0; i < items.size(); ++i) m.menuItems[i + 1] = items[i];
   m.menuCount = static_cast<int>(items.size());
@@ -25,34 +24,33 @@ void SetMainMenu(Program& p) {
   m.menuRow = 2;
   m.menuCol = 2;
   m.menuWidth = 30;
-  m.menuAttr = FNattr(15, 0);
-  m.menuBarAttr = FNattr(0, 7);
-  m.menuFrame = 2;
-  m.menuShadow = 2;
-  m.menuExplode = 1;
-  m.menuDefault = 7;
+  m.menuAttr = FNattr(kWhite, kBlack);
+  m.menuBarAttr = FNattr(kBlack, kLightGrey);
+  m.menuFrame = Frame::Double;
+  m.menuShadow = Shadow::Right;
+  m.menuExplode = Opening::Explode;
+  m.menuDefault = main_menu::kHelp;
 }
 
 namespace {
 
-void SetSubMenu(Program& p, const SubMenu& sub) {
-  MenuSettings& m = p.menu;
+void SetSubMenu(MenuSettings& m, const SubMenu& sub) {
   for (std::size_t i = 0; i < sub.items.size(); ++i) m.menuItems[i + 1] = sub.items[i].text;
   m.menuCount = static_cast<int>(sub.items.size());
   m.menuTitle = sub.title;
 }
 
 // Returns false once "Quit" has been chosen.
-bool RunMainMenu(Program& p, int& current) {
-  SetMainMenu(p);
+bool RunMainMenu(Toolkit& p, int& current) {
+  SetMainMenu(p.menu);
   LightBarMenu(p);
   const int choice = p.menu.menuChoice;
   if (choice == 0) {  // Esc: the main menu again, the bar where it was
     p.menu.menuChoice = p.menu.menuBarLast;
-  } else if (choice <= 6) {
+  } else if (choice <= main_menu::kLastSubMenu) {
     p.menu.menuChoice = 1;
-    current = choice - 1;
-  } else if (choice == 7) {
+    current = choice - main_menu::kFirstSubMenu;
+  } else if (choice == main_menu::kHelp) {
     ShowHelp(p);
   } else {
     ShowQuit(p);
@@ -63,18 +61,19 @@ bool RunMainMenu(Program& p, int& current) {
 
 void RunSubMenu(Program& p, int& current) {
   const SubMenu& sub = SubMenus()[static_cast<std::size_t>(current)];
-  SetSubMenu(p, sub);
-  LightBarMenu(p);
-  const int n = p.menu.menuCount;
+  Toolkit& ui = p.ui;
+  SetSubMenu(ui.menu, sub);
+  LightBarMenu(ui);
+  const int n = ui.menu.menuCount;
   // Esc in a sub-menu does what its "Main Menu" item does.
-  const int k = p.menu.menuChoice == 0 ? n : p.menu.menuChoice;
+  const int k = ui.menu.menuChoice == 0 ? n : ui.menu.menuChoice;
   if (k < n) {
-    p.menu.menuChoice = n;
-    PrepareWorkArea(p);
+    ui.menu.menuChoice = n;
+    PrepareWorkArea(ui);
     sub.items[static_cast<std::size_t>(k - 1)].routine(p);
   } else {
-    p.menu.menuChoice = 8;
-    PrepareWorkArea(p);
+    ui.menu.menuChoice = main_menu::kQuit;  // back in the main menu the bar stands on "Quit"
+    PrepareWorkArea(ui);
     current = kMain;
   }
 }
@@ -85,7 +84,7 @@ void RunMenuTree(Program& p) {
   int current = kMain;
   for (;;) {
     if (current == kMain) {
-      if (!RunMainMenu(p, current)) return;
+      if (!RunMainMenu(p.ui, current)) return;
     } else {
       RunSubMenu(p, current);
     }
@@ -93,8 +92,8 @@ void RunMenuTree(Program& p) {
 }
 
 void RunProgram(Program& p) {
-  FillStartupTables(p);
-  ShowWelcome(p);
+  FillStartupTables(p.tables);
+  ShowWelcome(p.ui);
   RunMenuTree(p);
 }
 

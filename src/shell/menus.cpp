@@ -6,6 +6,7 @@
 #include "land/routines.h"
 #include "platform/cp437.h"
 #include "relationship/routines.h"
+#include "shell/program.h"
 #include "soundex/routines.h"
 
 namespace stirps {
@@ -21,37 +22,37 @@ const std::array<std::string_view, 8>& MainMenuItems() {
 const std::array<SubMenu, 6>& SubMenus() {
   static const std::array<SubMenu, 6> menus = {{
       {" Date Calculator "_cp,
-       {{"Day of Week from Date"_cp, RunDayOfWeek},
-        {"Date of Birth from Age"_cp, RunDateOfBirth},
-        {"Date Information"_cp, ShowCalendarInfo},
+       {{"Day of Week from Date"_cp, BoundRoutine<RunDayOfWeek>},
+        {"Date of Birth from Age"_cp, BoundRoutine<RunDateOfBirth>},
+        {"Date Information"_cp, BoundRoutine<ShowCalendarInfo>},
         {"Main Menu"_cp, nullptr}}},
       {" Soundex Menu "_cp,
-       {{"Soundex Code from Name"_cp, RunSoundexCoder},
-        {"Soundex Information "_cp, ShowSoundexInfo},
+       {{"Soundex Code from Name"_cp, BoundRoutine<RunSoundexCoder>},
+        {"Soundex Information "_cp, BoundRoutine<ShowSoundexInfo>},
         {"Main Menu"_cp, nullptr}}},
       {" Ahnentafel Menu "_cp,
-       {{"Ancestor Nos. by Generation"_cp, ShowGenerationTable},
-        {"Relationship Between 2 Nos."_cp, AhnentafelRelationship},
-        {"Chart No. for Ahnen. Number"_cp, ChartPosition},
-        {"Sample Ancestor Chart"_cp, ShowSampleChart},
-        {"Ahnentafel Information"_cp, ShowAhnentafelInfo},
-        {"Sample Ahnentafel List"_cp, ShowSampleList},
-        {"Tiny Tafel Example"_cp, ShowTinyTafelExample},
+       {{"Ancestor Nos. by Generation"_cp, BoundRoutine<ShowGenerationTable>},
+        {"Relationship Between 2 Nos."_cp, BoundRoutine<AhnentafelRelationship>},
+        {"Chart No. for Ahnen. Number"_cp, BoundRoutine<ChartPosition>},
+        {"Sample Ancestor Chart"_cp, BoundRoutine<ShowSampleChart>},
+        {"Ahnentafel Information"_cp, BoundRoutine<ShowAhnentafelInfo>},
+        {"Sample Ahnentafel List"_cp, BoundRoutine<ShowSampleList>},
+        {"Tiny Tafel Example"_cp, BoundRoutine<ShowTinyTafelExample>},
         {"Main Menu"_cp, nullptr}}},
       {" Relationship Menu "_cp,
-       {{"Cousin Calculator"_cp, RunCousinCalculator},
-        {"Common Ancestor Calculator"_cp, RunCommonAncestorCalculator},
-        {"Relationship Chart"_cp, ShowRelationshipChart},
+       {{"Cousin Calculator"_cp, BoundRoutine<RunCousinCalculator>},
+        {"Common Ancestor Calculator"_cp, BoundRoutine<RunCommonAncestorCalculator>},
+        {"Relationship Chart"_cp, BoundRoutine<ShowRelationshipChart>},
         {"Main Menu"_cp, nullptr}}},
       {" Henry Menu "_cp,
-       {{"Henry No. Relationships"_cp, RunHenryRelationship},
-        {"Henry System Information"_cp, ShowHenryInfo},
-        {"Henry No. Equivalencies"_cp, RunHenryEquivalency},
+       {{"Henry No. Relationships"_cp, BoundRoutine<RunHenryRelationship>},
+        {"Henry System Information"_cp, BoundRoutine<ShowHenryInfo>},
+        {"Henry No. Equivalencies"_cp, BoundRoutine<RunHenryEquivalency>},
         {"Main Menu"_cp, nullptr}}},
       {" Measurement Menu "_cp,
-       {{"Land Measurement Conversions"_cp, ShowLandConversions},
-        {"Section Land Measurements"_cp, ShowSectionMeasurements},
-        {"Typical Township Layout"_cp, ShowTownshipLayout},
+       {{"Land Measurement Conversions"_cp, BoundRoutine<ShowLandConversions>},
+        {"Section Land Measurements"_cp, BoundRoutine<ShowSectionMeasurements>},
+        {"Typical Township Layout"_cp, BoundRoutine<ShowTownshipLayout>},
         {"Main Menu"_cp, nullptr}}},
   }};
   return menus;

@@ -3,11 +3,12 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
+struct StartupTables;
 
-void FillStartupTables(Program& p);
+void FillStartupTables(StartupTables& tables);
 // Clears to white on blue, shows the welcome window for one second and
 // closes it again.
-void ShowWelcome(Program& p);
+void ShowWelcome(Toolkit& p);
 
 }  // namespace stirps

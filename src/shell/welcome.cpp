@@ -2,15 +2,16 @@
 #include "shell/welcome_page.h"
 #include "ui/attr.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void ShowWelcome(Program& p) {
-  p.screen.SetColours(15, 1);
+void ShowWelcome(Toolkit& p) {
+  p.screen.SetColours(kWhite, kBlue);
   p.screen.Clear();
   p.work.panelTop = 2;
-  OpenWindow(p, 2, 2, 23, 78, FNattr(15, 4), 2, 0, 0);
+  OpenWindow(p, {.row = 2, .col = 2, .height = 23, .width = 78},
+             {.attr = FNattr(kWhite, kRed), .shadow = Shadow::None, .opening = Opening::AtOnce});
   CentreInWindow(p, 5, welcome_page::kWelcome);
   for (std::size_t i = 0; i < welcome_page::kBanner.size(); ++i) {
     CentreInWindow(p, 7 + static_cast<int>(i), welcome_page::kBanner[i]);

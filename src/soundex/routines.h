@@ -3,9 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
+struct SoundexState;
 
-void RunSoundexCoder(Program& p);  // "Soundex Code from Name"
-void ShowSoundexInfo(Program& p);  // "Soundex Information "
+void RunSoundexCoder(Toolkit& p, SoundexState& soundex);  // "Soundex Code from Name"
+void ShowSoundexInfo(Toolkit& p);  // "Soundex Information "
 
 }  // namespace stirps

@@ -6,13 +6,15 @@
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/soundex_result_text.h"
+#include "soundex/soundex_state.h"
 #include "soundex/surname_prefix.h"
 #include "text/readings.h"
 #include "ui/attr.h"
+#include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 #include "ui/window_stack.h"
 
 namespace stirps {
@@ -24,18 +26,14 @@ namespace {
 // The prompt line is blanked this far from column 20 before each try.
 constexpr int kPromptBlanks = 37;
 
-void ShowDigitTable(Program& p) {
-  OpenWindow(p, 2, 2, 5, 38, FNattr(15, 6), 2, 2, 1);
-  LabelWindow(p, 2, page::kTableTitle);
-  PrintRowsInWindow(p, page::kTableLines, 2);
+void ShowDigitTable(Toolkit& p) {
+  OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle, page::kTableLines);
 }
 
 // Asks until the entry holds at least one letter: an empty entry, or one
 // made only of digits and signs, would leave nothing to code.
-std::string ReadName(Program& p) {
-  p.work.panelLines = 1;
-  p.work.panelTop = 12;
-  DrawInputPanel(p);
+std::string ReadName(Toolkit& p) {
+  DrawInputPanel(p, 12, 1);
   for (;;) {
     std::string name = TextReading(PromptForEntry(p, p.work.panelTop + 1, kPromptBlanks, page::kPrompt));
     if (HasLetter(name)) return name;
@@ -45,21 +43,20 @@ std::string ReadName(Program& p) {
 
 }  // namespace
 
-void CheckSurnamePrefix(Program& p, std::string_view shownName) {
+void CheckSurnamePrefix(Toolkit& p, std::string_view shownName) {
   if (!HasSurnamePrefix(shownName)) return;
-  ShowTimedBox(p, 21, 21, 38, FNattr(15, 6), page::kPrefixHint, 2);
+  ShowTimedBox(p, 21, 21, 38, FNattr(kWhite, kBrown), page::kPrefixHint, 2);
 }
 
-void RunSoundexCoder(Program& p) {
+void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {
   ShowDigitTable(p);
   const std::string name = ReadName(p);
-  const SoundexResult result = ComputeSoundex(name, p.soundex.previousDigit);
+  const SoundexResult result = ComputeSoundex(name, soundex.previousDigit);
   CloseWindow(p);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.
-  OpenWindow(p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 1);
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = 3, .width = 45});
   CentreInWindow(p, 1, SoundexResultText(result));
-  p.work.resultWindowOpen = -1;
 
   CheckSurnamePrefix(p, result.shownName);
 }

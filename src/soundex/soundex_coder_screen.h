@@ -5,11 +5,11 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Beeps and shows "Also try coding without the prefix" for two seconds when
 // the shown name begins with a listed prefix; otherwise does nothing. The
 // windows under the hint are left as they were.
-void CheckSurnamePrefix(Program& p, std::string_view shownName);
+void CheckSurnamePrefix(Toolkit& p, std::string_view shownName);
 
 }  // namespace stirps

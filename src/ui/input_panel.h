@@ -3,10 +3,27 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
+
+// The panel's columns: its frame, the prompts inside it and its shadow.
+inline constexpr int kPanelLeft = 18;                              // the left frame
+inline constexpr int kPanelRight = 61;                             // the right frame
+inline constexpr int kPanelWidth = kPanelRight - kPanelLeft + 1;   // 44
+inline constexpr int kPanelInsideRight = kPanelRight - 1;          // the last column inside
+inline constexpr int kPromptCol = kPanelLeft + 2;                  // where every prompt starts
+inline constexpr int kPanelShadowCol = kPanelRight + 1;            // two columns of shadow from here
+// What PrepareWorkArea blanks: the panel with its shadow.
+inline constexpr int kPanelAreaWidth = kPanelWidth + 2;
 
 // Draws the panel with line output from panelTop, panelLines rows inside,
 // with its shadow; leaves the current colours white on red.
-void DrawInputPanel(Program& p);
+void DrawInputPanel(Toolkit& p);
+
+// Sets panelTop and panelLines, then draws the panel.
+void DrawInputPanel(Toolkit& p, int top, int lines);
+
+// Blanks `blanks` cells of a prompt row from the prompt column, in the
+// current colours.
+void BlankPromptRow(Toolkit& p, int row, int blanks);
 
 }  // namespace stirps

@@ -1,26 +1,26 @@
 #include "ui/key_input.h"
 
 #include "platform/keys.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-int ReadKeyChar(Program& p) {
+int ReadKeyChar(Toolkit& p) {
   p.console.Show(p.screen.image, FrameKind::Still);
   return p.console.ReadKey();
 }
 
-int ReadKeystroke(Program& p) {
+int ReadKeystroke(Toolkit& p) {
   const int key = ReadKeyChar(p);
   return key == keys::kExtended ? p.console.ReadKey() : key;
 }
 
-void WaitForAnyKey(Program& p) {
+void WaitForAnyKey(Toolkit& p) {
   while (keys::IsPasted(ReadKeystroke(p))) {
   }
 }
 
-void WaitSeconds(Program& p, double seconds) {
+void WaitSeconds(Toolkit& p, double seconds) {
   p.console.Show(p.screen.image, FrameKind::Still);
   p.console.Wait(seconds);
 }

@@ -3,17 +3,17 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Shows the screen, then reads one key character (0 starts an extended key).
-int ReadKeyChar(Program& p);
+int ReadKeyChar(Toolkit& p);
 // Reads one whole keystroke: an extended key is reduced to its scan code,
 // so nothing of it is left over.
-int ReadKeystroke(Program& p);
+int ReadKeystroke(Toolkit& p);
 // Waits for one keystroke where any key will do. Pasted text is no
 // keystroke: it is read and passed over.
-void WaitForAnyKey(Program& p);
+void WaitForAnyKey(Toolkit& p);
 // Shows the screen, then waits; keys typed meanwhile stay queued.
-void WaitSeconds(Program& p, double seconds);
+void WaitSeconds(Toolkit& p, double seconds);
 
 }  // namespace stirps

@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -35,7 +35,7 @@ void DrawField(Screen& s, const Field& f, const std::string& entry) {
 
 }  // namespace
 
-std::string ReadEntry(Program& p, int lastColumn) {
+std::string ReadEntry(Toolkit& p, int lastColumn) {
   Screen& s = p.screen;
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
@@ -71,14 +71,12 @@ std::string ReadEntry(Program& p, int lastColumn) {
   return entry;
 }
 
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt) {
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt) {
   Screen& s = p.screen;
   // The earlier entry filled the field to the panel's frame, past the
   // blanks the routine asks for; the rest of the inside is blanked too.
-  const int width = std::max(blanks, kPanelInsideRight - kPromptColumn + 1);
-  s.Locate(row, kPromptColumn);
-  s.Print(std::string(static_cast<std::size_t>(width), ' '));
-  s.Locate(row, kPromptColumn);
+  BlankPromptRow(p, row, std::max(blanks, kPanelInsideRight - kPromptCol + 1));
+  s.Locate(row, kPromptCol);
   s.Print(prompt);
   return ReadEntry(p, kPanelInsideRight);
 }

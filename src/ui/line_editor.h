@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen_image.h"
+#include "ui/input_panel.h"
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 inline constexpr int kMaxEntryLength = 255;
-inline constexpr int kPromptColumn = 20;       // where every prompt starts
-inline constexpr int kPanelInsideRight = 60;  // the last column inside the input panel
 // Shown in the field's first cell while characters are hidden on its left.
 inline constexpr char kHiddenOnLeft = 17;  // ◄
 
@@ -26,11 +24,11 @@ inline constexpr char kHiddenOnLeft = 17;  // ◄
 // extended key as character 0 (shown blank); a sequence that names no key
 // is passed over. Up to kMaxEntryLength characters: a key beyond them
 // beeps and is ignored (once for the rest of a paste).
-std::string ReadEntry(Program& p, int lastColumn);
+std::string ReadEntry(Toolkit& p, int lastColumn);
 
 // The prompt convention: blank `blanks` cells of the row from column 20 (and
 // the rest of the panel's inside), show the prompt there and read the entry
 // in the field that follows it up to the panel's inside edge.
-std::string PromptForEntry(Program& p, int row, int blanks, std::string_view prompt);
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt);
 
 }  // namespace stirps

@@ -3,15 +3,15 @@
 #include "platform/keys.h"
 #include "ui/direct_writers.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void LightBarMenu(Program& p) {
+void LightBarMenu(Toolkit& p) {
   MenuSettings& m = p.menu;
   OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
              m.menuExplode);
-  LabelWindow(p, 2, m.menuTitle);
+  LabelWindow(p, Label::TopCentre, m.menuTitle);
   for (int i = 1; i <= m.menuCount; ++i) {
     QPRINTC(p.screen, m.menuRow + i, m.menuCol, m.menuCol + m.menuWidth, m.menuItems[static_cast<std::size_t>(i)],
             m.menuAttr);
@@ -21,16 +21,17 @@ void LightBarMenu(Program& p) {
   for (;;) {
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuBarAttr);
     // An extended key is matched by its scan code alone, which is why the
-    // capitals H, K, P and M move the bar as the arrows do. Pasted text and
-    // characters that only share a control key's code carry flags, so they
-    // match nothing here.
+    // capitals H, K, P and M (the scan codes of Up, Left, Down and Right)
+    // move the bar as the arrows do. The digits are the keypad's arrows with
+    // Num Lock on. Pasted text and characters that only share a control
+    // key's code carry flags, so they match nothing here.
     const int key = ReadKeystroke(p);
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuAttr);
     switch (key) {
-      case 'H': case 'K': case '-': case '8': case '4':
+      case keys::kUp: case keys::kLeft: case '-': case '8': case '4':
         --m.menuChoice;
         break;
-      case 'P': case 'M': case '+': case '2': case '6':
+      case keys::kDown: case keys::kRight: case '+': case '2': case '6':
         ++m.menuChoice;
         break;
       case keys::kEnter:

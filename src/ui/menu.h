@@ -3,11 +3,11 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Opens the menu window, moves the bar with the arrow and keypad keys and
 // leaves the item chosen with Enter in menuChoice (0 after Esc). The window
 // is closed again before it returns.
-void LightBarMenu(Program& p);
+void LightBarMenu(Toolkit& p);
 
 }  // namespace stirps

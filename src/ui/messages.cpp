@@ -5,36 +5,36 @@
 #include "text/message_texts.h"
 #include "ui/attr.h"
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
 namespace {
 
-void ShowMessageBox(Program& p, int row, int width, std::string_view text) {
-  ShowTimedBox(p, row, 21, width, FNattr(15, 6), text, 2);
+void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
+  ShowTimedBox(p, row, 21, width, FNattr(kWhite, kBrown), text, 2);
 }
 
 }  // namespace
 
-void ShowTimedBox(Program& p, int row, int col, int width, int attr, std::string_view text, double seconds) {
+void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds) {
   p.console.Beep();
-  OpenWindow(p, row, col, 3, width, attr, 2, 2, 1);
+  OpenWindow(p, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
   CentreInWindow(p, 1, text);
   WaitSeconds(p, seconds);
   CloseWindow(p);
 }
 
-void ShowInvalidDate(Program& p) { ShowMessageBox(p, 21, 38, kInvalidDateText.Whole()); }
+void ShowInvalidDate(Toolkit& p) { ShowMessageBox(p, 21, 38, kInvalidDateText.Whole()); }
 
-void ShowInvalidNumber(Program& p) { ShowMessageBox(p, 21, 40, kInvalidNumberText.Whole()); }
+void ShowInvalidNumber(Toolkit& p) { ShowMessageBox(p, 21, 40, kInvalidNumberText.Whole()); }
 
-void ShowAncestorMustBeLarger(Program& p) { ShowMessageBox(p, 21, 38, kAncestorMustBeLargerText.Whole()); }
+void ShowAncestorMustBeLarger(Toolkit& p) { ShowMessageBox(p, 21, 38, kAncestorMustBeLargerText.Whole()); }
 
-void ShowNotDescended(Program& p) {
+void ShowNotDescended(Toolkit& p) {
   ShowMessageBox(p, 19, 40, NotDescendedText(p.messages.descendantText, p.messages.ancestorText));
 }
 
-void ShowInvalidName(Program& p) { ShowMessageBox(p, 21, 38, kInvalidNameText.Whole()); }
+void ShowInvalidName(Toolkit& p) { ShowMessageBox(p, 21, 38, kInvalidNameText.Whole()); }
 
 }  // namespace stirps

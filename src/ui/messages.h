@@ -6,17 +6,17 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Beeps, grows a double-framed box with right shadow, centres the text on
 // its middle row, waits, closes it: the screen is as before.
-void ShowTimedBox(Program& p, int row, int col, int width, int attr, std::string_view text, double seconds);
+void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds);
 
-void ShowInvalidDate(Program& p);
-void ShowInvalidNumber(Program& p);
-void ShowAncestorMustBeLarger(Program& p);
+void ShowInvalidDate(Toolkit& p);
+void ShowInvalidNumber(Toolkit& p);
+void ShowAncestorMustBeLarger(Toolkit& p);
 // "No." + descendantText + " is not descended from" + ancestorText + "."
-void ShowNotDescended(Program& p);
-void ShowInvalidName(Program& p);
+void ShowNotDescended(Toolkit& p);
+void ShowInvalidName(Toolkit& p);
 
 }  // namespace stirps

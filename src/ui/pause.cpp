@@ -1,12 +1,12 @@
 #include "ui/pause.h"
 
 #include "ui/key_input.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void PauseForKey(Program& p, std::string_view footer) {
-  LabelWindow(p, 5, footer);
+void PauseForKey(Toolkit& p, std::string_view footer) {
+  LabelWindow(p, Label::BottomCentre, footer);
   WaitForAnyKey(p);
 }
 

@@ -5,11 +5,11 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Writes the footer centred on the top window's bottom frame and waits for
 // exactly one keystroke (an extended key is consumed whole; pasted text
 // is passed over).
-void PauseForKey(Program& p, std::string_view footer);
+void PauseForKey(Toolkit& p, std::string_view footer);
 
 }  // namespace stirps

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "ui/attr.h"
 #include "ui/direct_writers.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
@@ -23,18 +24,21 @@ constexpr std::array<FrameChars, 6> kFrames = {{
     {17, 205, 187, 186, 186, 200, 205, 188},
 }};
 
+// Shadows are blanks in solid black.
+constexpr int kShadowAttr = FNattr(kBlack, kBlack);
+
 // The rectangle a window saves: itself, widened by its shadow.
 struct SavedRect {
   int row, col, rows, cols;
 };
 
-SavedRect SavedRectOf(int row, int col, int height, int width, int shadow) {
-  if (shadow == 1) return {row, col - 2, height + 1, width + 2};
-  if (shadow == 2) return {row, col, height + 1, width + 2};
+SavedRect SavedRectOf(int row, int col, int height, int width, Shadow shadow) {
+  if (shadow == Shadow::Left) return {row, col - 2, height + 1, width + 2};
+  if (shadow == Shadow::Right) return {row, col, height + 1, width + 2};
   return {row, col, height, width};
 }
 
-void Animate(Program& p, int row, int col, int height, int width, int attr, int frame) {
+void Animate(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame) {
   int top = row + height / 2;
   int bottom = row + height - height / 2;
   int left = col + width / 2;
@@ -45,18 +49,18 @@ void Animate(Program& p, int row, int col, int height, int width, int attr, int 
     if (bottom < row + height) ++bottom;
     if (left > col) left = std::max(left - step, col);
     if (right < col + width) right = std::min(right + step, col + width);
-    DrawBox(p, top, left, bottom - top, right - left, attr, frame);
+    DrawBox(p.screen, top, left, bottom - top, right - left, attr, frame);
     p.console.Show(p.screen.image, FrameKind::Animation);
   } while (!(top == row && bottom == row + height && left == col && right == col + width));
 }
 
 }  // namespace
 
-void DrawBox(Program& p, int row, int col, int height, int width, int attr, int frame) {
+void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame) {
   if (height <= 2 || width <= 2) return;
-  Screen& s = p.screen;
-  if (frame >= 1 && frame <= 5) {
-    const FrameChars& f = kFrames[static_cast<std::size_t>(frame)];
+  const int style = static_cast<int>(frame);
+  if (frame >= Frame::Single && frame <= Frame::Arrow) {
+    const FrameChars& f = kFrames[static_cast<std::size_t>(style)];
     QFILL(s, row, col, 1, 1, f.topLeft, attr);
     QFILL(s, row, col + 1, 1, width - 2, f.top, attr);
     QFILL(s, row, col + width - 1, 1, 1, f.topRight, attr);
@@ -71,7 +75,8 @@ void DrawBox(Program& p, int row, int col, int height, int width, int attr, int 
   }
 }
 
-bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
+bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
+                Opening explode) {
   WindowStack& w = p.windows;
   const SavedRect rect = SavedRectOf(row, col, height, width, shadow);
   const long cells = static_cast<long>(std::max(rect.rows, 0)) * std::max(rect.cols, 0);
@@ -84,22 +89,27 @@ bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, i
   QSAVE(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
   w.poolUsed += static_cast<int>(cells);
 
-  if (explode == 1) {
+  if (explode == Opening::Explode) {
     Animate(p, row, col, height, width, attr, frame);
   } else {
-    DrawBox(p, row, col, height, width, attr, frame);
+    DrawBox(p.screen, row, col, height, width, attr, frame);
   }
-  if (shadow == 2) {
-    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', 0);
-    QFILL(p.screen, row + height, col + 2, 1, width, ' ', 0);
-  } else if (shadow == 1) {
-    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', 0);
-    QFILL(p.screen, row + height, col - 2, 1, width, ' ', 0);
+  if (shadow == Shadow::Right) {
+    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', kShadowAttr);
+    QFILL(p.screen, row + height, col + 2, 1, width, ' ', kShadowAttr);
+  } else if (shadow == Shadow::Left) {
+    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', kShadowAttr);
+    QFILL(p.screen, row + height, col - 2, 1, width, ' ', kShadowAttr);
   }
   return true;
 }
 
-void CloseWindow(Program& p) {
+bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look) {
+  return OpenWindow(p, place.row, place.col, place.height, place.width, look.attr, look.frame, look.shadow,
+                    look.opening);
+}
+
+void CloseWindow(Toolkit& p) {
   WindowStack& w = p.windows;
   if (w.refusedCount > 0) {
     --w.refusedCount;
@@ -117,34 +127,34 @@ void CloseWindow(Program& p) {
   --w.windowCount;
 }
 
-void LabelWindow(Program& p, int position, std::string_view text) {
+void LabelWindow(Toolkit& p, Label position, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   const int r = top->row, c = top->col, h = top->height, wd = top->width, a = top->attr;
   const int len = static_cast<int>(text.size());
   switch (position) {
-    case 1: QPRINT(p.screen, r, c + 2, text, a); break;
-    case 2: QPRINTC(p.screen, r, c, c + wd - 1, text, a); break;
-    case 3: QPRINT(p.screen, r, c + wd - len - 2, text, a); break;
-    case 4: QPRINT(p.screen, r + h - 1, c + 2, text, a); break;
-    case 5: QPRINTC(p.screen, r + h - 1, c, c + wd - 1, text, a); break;
-    case 6: QPRINT(p.screen, r + h - 1, c + wd - len - 2, text, a); break;
+    case Label::TopLeft: QPRINT(p.screen, r, c + 2, text, a); break;
+    case Label::TopCentre: QPRINTC(p.screen, r, c, c + wd - 1, text, a); break;
+    case Label::TopRight: QPRINT(p.screen, r, c + wd - len - 2, text, a); break;
+    case Label::BottomLeft: QPRINT(p.screen, r + h - 1, c + 2, text, a); break;
+    case Label::BottomCentre: QPRINTC(p.screen, r + h - 1, c, c + wd - 1, text, a); break;
+    case Label::BottomRight: QPRINT(p.screen, r + h - 1, c + wd - len - 2, text, a); break;
     default: break;
   }
 }
 
-void PrintInWindow(Program& p, int row, int col, std::string_view text) {
+void PrintInWindow(Toolkit& p, int row, int col, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   QPRINT(p.screen, top->row + row, top->col + col, text, top->attr);
 }
 
-void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow) {
+void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow) {
   int row = firstRow;
   for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
 }
 
-void CentreInWindow(Program& p, int row, std::string_view text) {
+void CentreInWindow(Toolkit& p, int row, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
   QPRINTC(p.screen, top->row + row, top->col, top->col + top->width, text, top->attr);

@@ -10,14 +10,51 @@
 
 namespace stirps {
 
-struct Program;
+class Screen;
+struct Toolkit;
 
 inline constexpr int kMaxWindows = 30;
 inline constexpr int kSavePoolCells = 8000;
 
+// Frame styles of DrawBox. Any value outside Single..Arrow fills the box
+// with blanks and draws no frame.
+enum class Frame {
+  None = 0,
+  Single = 1,
+  Double = 2,
+  DoubleSides = 3,      // double sides, single top and bottom
+  DoubleTopBottom = 4,  // single sides, double top and bottom
+  Arrow = 5,            // double, with a pointer at the top-left corner
+};
+
+// The side a window's shadow falls on, one row down and two columns across.
+enum class Shadow { None = 0, Left = 1, Right = 2 };
+
+// Whether a window grows open from its centre (explode) or appears at once.
+enum class Opening { AtOnce = 0, Explode = 1 };
+
+// Where LabelWindow writes on the top window's frame.
+enum class Label { TopLeft = 1, TopCentre = 2, TopRight = 3, BottomLeft = 4, BottomCentre = 5, BottomRight = 6 };
+
+// A window's place on the screen, frame included.
+struct WindowPlace {
+  int row, col, height, width;
+};
+
+// How a window looks: its attribute (frame, inside and text), frame, shadow
+// and opening.
+struct WindowLook {
+  int attr;
+  Frame frame = Frame::Double;
+  Shadow shadow = Shadow::Right;
+  Opening opening = Opening::Explode;
+};
+
 struct WindowRecord {
   int row = 0, col = 0, height = 0, width = 0;  // as passed in, not enlarged by the shadow
-  int attr = 0, frame = 0, shadow = 0;
+  int attr = 0;
+  Frame frame = Frame::None;
+  Shadow shadow = Shadow::None;
   int saveStart = 0;  // first pool cell of the saved screen cells
 };
 
@@ -33,19 +70,19 @@ struct WindowStack {
   const WindowRecord* Top() const { return windowCount > 0 && refusedCount == 0 ? &records[windowCount] : nullptr; }
 };
 
-// Frame styles 1 to 5; any other value fills the box with blanks, no frame.
-void DrawBox(Program& p, int row, int col, int height, int width, int attr, int frame);
-// Shadow 0 none, 1 left, 2 right. Explode 1 grows the box from its centre,
-// showing each frame. Returns false, drawing nothing, when the table or the
-// save pool has no room.
-bool OpenWindow(Program& p, int row, int col, int height, int width, int attr, int frame, int shadow, int explode);
-void CloseWindow(Program& p);
-// Positions 1-3: top frame left, centred, right; 4-6 the same on the bottom.
-void LabelWindow(Program& p, int position, std::string_view text);
+// Draws a framed box filled with blanks; nothing is saved.
+void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame);
+// Explode grows the box from its centre, showing each frame. Returns false,
+// drawing nothing, when the table or the save pool has no room.
+bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
+                Opening explode);
+bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look);
+void CloseWindow(Toolkit& p);
+void LabelWindow(Toolkit& p, Label position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
-void PrintInWindow(Program& p, int row, int col, std::string_view text);
-void CentreInWindow(Program& p, int row, std::string_view text);
+void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
+void CentreInWindow(Toolkit& p, int row, std::string_view text);
 // Writes rows one under the other from window row firstRow, at window column col.
-void PrintRowsInWindow(Program& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
+void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
 
 }  // namespace stirps

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "ui/program.h"
+#include "ui/attr.h"
+#include "ui/input_panel.h"
+#include "ui/toolkit.h"
 
 namespace stirps {
 
-void PrepareWorkArea(Program& p) {
+void PrepareWorkArea(Toolkit& p) {
   WorkArea& w = p.work;
   if (w.resultWindowOpen == -1) {
     CloseWindow(p);
@@ -16,10 +18,10 @@ void PrepareWorkArea(Program& p) {
     CloseWindow(p);
     w.extraWindowOpen = 1;
   }
-  p.screen.SetColours(15, 1);
-  const std::string blanks(46, ' ');
+  p.screen.SetColours(kWhite, kBlue);
+  const std::string blanks(kPanelAreaWidth, ' ');
   for (int row = w.panelTop; row <= w.panelTop + w.panelLines + 4; ++row) {
-    p.screen.Locate(row, 18);
+    p.screen.Locate(row, kPanelLeft);
     p.screen.Print(blanks);
   }
 }

@@ -3,10 +3,10 @@
 
 namespace stirps {
 
-struct Program;
+struct Toolkit;
 
 // Closes the windows a routine left open (flags at -1, then set to 1) and
 // blanks the area of the last input panel, leaving white on blue.
-void PrepareWorkArea(Program& p);
+void PrepareWorkArea(Toolkit& p);
 
 }  // namespace stirps

@@ -13,7 +13,7 @@
 #include "ahnentafel/sample_chart_page.h"
 #include "ahnentafel/sample_list_page.h"
 #include "ahnentafel/tiny_tafel_page.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
@@ -135,7 +135,7 @@ const std::vector<PageText> kTinyTafelFixed = {
 
 struct PageCase {
   const char* name;
-  std::function<void(Program&)> routine;
+  std::function<void(Toolkit&)> routine;
   int pagesBefore;  // pages to leave with a key before this one shows
   int row, col, height, width;
   std::string title, footer;
@@ -173,7 +173,7 @@ class ReferencePages : public ::testing::TestWithParam<PageCase> {
   // Runs the routine up to the pause of the page under test.
   void ShowPage(Harness& h) {
     h.Keys(Repeat("x", GetParam().pagesBefore));
-    EXPECT_FALSE(OnBlueScreen(h).Run(GetParam().routine));
+    EXPECT_EQ(OnBlueScreen(h).Run(GetParam().routine), RunEnd::WaitingForKey);
   }
 };
 
@@ -181,7 +181,7 @@ TEST_P(ReferencePages, WindowTitleAndFooter) {
   const PageCase& c = GetParam();
   Harness h;
   ShowPage(h);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the earlier pages are closed
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the earlier pages are closed
   const int bottom = c.row + c.height - 1;
   const int right = c.col + c.width - 1;
   EXPECT_EQ(h.Text(c.row, c.col, 1), "┌");
@@ -225,9 +225,9 @@ TEST(ReferencePageData, EveryLineFitsItsWindow) {
   for (const ReferencePage& page : pages) {
     for (const PageLine& line : page.lines) {
       EXPECT_GE(line.row, 1) << line.text;
-      EXPECT_LE(line.row, page.height - 2) << line.text;
+      EXPECT_LE(line.row, page.window.height - 2) << line.text;
       EXPECT_GE(line.col, 1) << line.text;
-      EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, page.width - 2) << Cp437ToUtf8(line.text);
+      EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, page.window.width - 2) << Cp437ToUtf8(line.text);
     }
   }
   for (const sample_list_page::ListPage& page : sample_list_page::kPages) {
@@ -240,7 +240,7 @@ TEST(ReferencePageData, EveryLineFitsItsWindow) {
 
 TEST(AhnentafelInfo, ProseRowsKeepTheirPlaces) {
   Harness h;
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowAhnentafelInfo));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowAhnentafelInfo), RunEnd::WaitingForKey);
   for (int row = 1; row <= 21; ++row) EXPECT_NE(Trimmed(h.Text(2 + row, 4, 71)), "") << row;
   EXPECT_TRUE(Trimmed(h.Text(10, 4, 71)).ends_with("this in an ahnentafel:"));
   EXPECT_NE(h.Text(17, 4, 71).find("\"Sample Ahnentafel List\""), std::string::npos);
@@ -249,7 +249,7 @@ TEST(AhnentafelInfo, ProseRowsKeepTheirPlaces) {
 
 TEST(TinyTafelDataItems, TheIntroductionLeadsIntoTheTable) {
   Harness h("xx");
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowTinyTafelExample));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowTinyTafelExample), RunEnd::WaitingForKey);
   for (int row = 1; row <= 3; ++row) EXPECT_NE(Trimmed(h.Text(1 + row, 3, 74)), "") << row;
   EXPECT_TRUE(Trimmed(h.Text(4, 3, 74)).ends_with("to include in your Tafel:"));
 }
@@ -265,7 +265,7 @@ TEST(SampleList, EntriesAndTheUnderlinedEndOfEachGeneration) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     Harness h(Repeat("x", static_cast<int>(i)));
-    EXPECT_FALSE(OnBlueScreen(h).Run(ShowSampleList));
+    EXPECT_EQ(OnBlueScreen(h).Run(ShowSampleList), RunEnd::WaitingForKey);
     const Expect& e = pages[i];
     for (int row = e.firstRow; row <= e.lastRow; ++row) {
       const std::string line = h.Text(2 + row, 4, 71);
@@ -304,7 +304,7 @@ TEST(SampleList, EntriesAndTheUnderlinedEndOfEachGeneration) {
 
 TEST(SampleList, PreparedByIsCentredAboveTheRule) {
   Harness h;
-  EXPECT_FALSE(OnBlueScreen(h).Run(ShowSampleList));
+  EXPECT_EQ(OnBlueScreen(h).Run(ShowSampleList), RunEnd::WaitingForKey);
   for (int row : {3, 4}) {
     const std::string text = Trimmed(h.Text(row, 3, 73));
     ASSERT_FALSE(text.empty());
@@ -318,7 +318,7 @@ class AnyKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
   struct Routine {
-    std::function<void(Program&)> run;
+    std::function<void(Toolkit&)> run;
     int pages;
   };
   for (const Routine& r : {Routine{ShowGenerationTable, 1}, Routine{ShowSampleChart, 1},
@@ -327,9 +327,9 @@ TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
     Harness h(Repeat(GetParam(), r.pages));
     OnBlueScreen(h);
     const std::string before = h.ScreenText();
-    ASSERT_TRUE(h.Run(r.run));
+    ASSERT_EQ(h.Run(r.run), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);
-    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
     EXPECT_EQ(h.ScreenText(), before);
   }
 }
@@ -339,14 +339,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, AnyKey, ::testing::Values("<Enter>", "x", " ", "<
 TEST(GenerationTable, ClosesTheWayAResultWindowDoes) {
   Harness h("<Enter>");
   OnBlueScreen(h);
-  h.p.work.panelTop = 15;
-  h.p.work.panelLines = 2;
-  h.p.screen.Locate(16, 20);
-  h.p.screen.Print("left over");
-  ASSERT_TRUE(h.Run(ShowGenerationTable));
-  EXPECT_EQ(h.p.work.resultWindowOpen, 1);  // closed by the clean-up between routines
+  h.ui.work.panelTop = 15;
+  h.ui.work.panelLines = 2;
+  h.ui.screen.Locate(16, 20);
+  h.ui.screen.Print("left over");
+  ASSERT_EQ(h.Run(ShowGenerationTable), RunEnd::Returned);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);  // closed by the clean-up between routines
   EXPECT_EQ(h.Text(16, 20, 9), "         ");  // which also clears the panel area
-  EXPECT_EQ(h.p.windows.windowCount, 0);
+  EXPECT_EQ(h.ui.windows.windowCount, 0);
 }
 
 }  // namespace

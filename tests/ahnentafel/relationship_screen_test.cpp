@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "ahnentafel/routines.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
-constexpr int kWhiteOnBlue = 0x1F;
 
-bool RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Program& p) { AhnentafelRelationship(p); }); }
+RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { AhnentafelRelationship(p); }); }
 
 // The lines of the result window, centred in its 45 columns from column 34.
 void ExpectResult(const Harness& h, const std::vector<std::string>& lines) {
@@ -34,7 +32,7 @@ const std::vector<std::string> k27And3 = {"No. 3 is from the second generation",
 
 TEST(RelationshipScreen, AsksInThePanelUnderItsHelpWindow) {
   Harness h;
-  EXPECT_FALSE(RunRelationship(h));  // waiting for the ancestor
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);  // waiting for the ancestor
   EXPECT_EQ(h.Text(2, 2, 40), "╔═════ Ahnentafel Relationships ═══════╗");
   EXPECT_EQ(h.Text(3, 4, 36), "This routine will give the relation-");
   EXPECT_EQ(h.Text(4, 4, 34), "ship of two specified individuals.");
@@ -44,19 +42,19 @@ TEST(RelationshipScreen, AsksInThePanelUnderItsHelpWindow) {
   EXPECT_EQ(h.Text(15, 18, 1), "╔");
   EXPECT_EQ(h.Text(18, 61, 1), "╝");
   EXPECT_EQ(h.Text(16, 20, 31), "Enter the No. of the ancestor: ");
-  EXPECT_EQ(h.p.screen.cursorRow(), 16);
-  EXPECT_EQ(h.p.screen.cursorCol(), 51);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 16);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 51);
 }
 
 TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
   Harness h("27<Enter>3<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   ExpectResult(h, k27And3);
-  EXPECT_EQ(h.Attr(3, 40), kYellowOnBlack);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the help window is gone
+  EXPECT_EQ(h.Attr(3, 40), kResultAttr);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the help window is gone
   EXPECT_EQ(h.Text(4, 2, 32), std::string(32, ' '));
-  EXPECT_EQ(h.Attr(4, 2), kWhiteOnBlue);
+  EXPECT_EQ(h.Attr(4, 2), kBackgroundAttr);
   EXPECT_EQ(h.Text(16, 20, 33), "Enter the No. of the ancestor: 27");
   EXPECT_EQ(h.Text(17, 20, 34), "Enter the No. of the descendant: 3");
   EXPECT_EQ(h.Beeps(), 0);
@@ -65,7 +63,7 @@ TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
 
 TEST(RelationshipScreen, AParentTakesAThreeLineWindow) {
   Harness h("3<Enter>1<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   ExpectResult(h, {"No. 1 is from the first generation", "No. 3 is from the second generation",
                    "No. 3 is No. 1's mother"});
   EXPECT_EQ(h.Text(7, 34, 1), " ");  // the shadow row lies below row 6
@@ -73,14 +71,14 @@ TEST(RelationshipScreen, AParentTakesAThreeLineWindow) {
 
 TEST(RelationshipScreen, ALongFormKeepsItsTrailingBlankWhenCentred) {
   Harness h("16383<Enter>1023<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   ExpectResult(h, {"No. 1023 is from the 10th generation", "No. 16383 is from the 14th generation",
                    "No. 16383 is No. 1023's 2nd ", "great grandmother on her mother's side"});
 }
 
 TEST(RelationshipScreen, BadAncestorsAreRefusedAndAskedAgain) {
   Harness h("1<Enter>16384<Enter>2.5<Enter>x<Enter><Enter>27<Enter>3<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 5);
   EXPECT_EQ(h.Waits(), std::vector<double>(5, 2));
   EXPECT_EQ(MessagesShown(h), std::vector<std::string>(5, "That is an invalid number. Try again."));
@@ -91,7 +89,7 @@ TEST(RelationshipScreen, ABadDescendantKeepsTheAncestor) {
   // Were the ancestor asked again, 8192 would be taken as the ancestor and
   // the keys would not lead to the answer for 27 and 3.
   Harness h("27<Enter>9000<Enter>0<Enter>8192<Enter>1.5<Enter>3<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   EXPECT_EQ(MessagesShown(h), std::vector<std::string>(4, "That is an invalid number. Try again."));
   ExpectResult(h, k27And3);
   // Nothing of a longer refused entry is left after the accepted one.
@@ -108,7 +106,7 @@ class RelationshipBothAgain : public ::testing::TestWithParam<BothAgain> {};
 
 TEST_P(RelationshipBothAgain, AsksForTheAncestorAgain) {
   Harness h(std::string(GetParam().script) + "27<Enter>3<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(MessagesShown(h), std::vector<std::string>{GetParam().message});
   ExpectResult(h, k27And3);
@@ -116,11 +114,11 @@ TEST_P(RelationshipBothAgain, AsksForTheAncestorAgain) {
 
 TEST_P(RelationshipBothAgain, BlanksBothRowsBeforeAskingAgain) {
   Harness h(GetParam().script);
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(16, 20, 37), "Enter the No. of the ancestor:       ");
   EXPECT_EQ(h.Text(17, 20, 37), std::string(37, ' '));
-  EXPECT_EQ(h.p.screen.cursorRow(), 16);
-  EXPECT_EQ(h.p.screen.cursorCol(), 51);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 16);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 51);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RelationshipBothAgain,
@@ -132,12 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RelationshipBothAgain,
 
 TEST(RelationshipScreen, TheNotDescendedBoxStandsAtRow19) {
   Harness h("12<Enter>5<Enter>27<Enter>3<Enter>");
-  ASSERT_TRUE(RunRelationship(h));
-  const auto& waits = h.console.events();
-  for (const auto& e : waits) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    EXPECT_EQ(ShownText(e.screen, 19, 21, 1), "╔");
-    EXPECT_EQ(Trimmed(ShownText(e.screen, 20, 22, 38)), "No. 5 is not descended from 12.");
+  ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 19, 21, 1), "╔");
+    EXPECT_EQ(Trimmed(ShownText(screen, 20, 22, 38)), "No. 5 is not descended from 12.");
   }
 }
 
@@ -145,18 +141,18 @@ TEST(RelationshipScreen, TheAnswerStaysUntilTheNextChoice) {
   // Ahnentafel Menu, its second item, the two numbers.
   const std::string toAnswer = "<Up><Up><Up><Up><Enter><Down><Enter>27<Enter>3<Enter>";
   Harness h(toAnswer);
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Ahnentafel Menu ══════╗");
   ExpectResult(h, k27And3);
   EXPECT_EQ(h.Text(17, 20, 34), "Enter the No. of the descendant: 3");
 
   // Enter on the bar, which stands on "Main Menu", clears it all away.
   Harness next(toAnswer + "<Enter>");
-  EXPECT_FALSE(next.RunProgram());
+  EXPECT_EQ(next.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(next.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(next.Text(3, 34, 45), std::string(45, ' '));
   EXPECT_EQ(next.Text(17, 20, 34), std::string(34, ' '));
-  EXPECT_EQ(next.p.windows.windowCount, 1);  // the main menu
+  EXPECT_EQ(next.ui.windows.windowCount, 1);  // the main menu
 }
 
 }  // namespace

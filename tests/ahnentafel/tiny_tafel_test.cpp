@@ -7,44 +7,10 @@
 #include <vector>
 
 #include "ahnentafel/routines.h"
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
-
-// Soundex as the coder's rules state it: the first letter kept; the digit
-// of each later letter, a letter with the digit of the letter before it
-// (the first included) coded once; vowels, H, W and Y code as nothing but
-// separate equal digits; other characters are passed over; three digits,
-// padded with zeros.
-std::string SoundexOf(const std::string& name) {
-  static const std::string kDigits = " 123 12  22455 12623 1 2 2";
-  std::string code;
-  char previous = 0;
-  for (char raw : name) {
-    if (std::isalpha(static_cast<unsigned char>(raw)) == 0) continue;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
-    const char digit = kDigits[static_cast<std::size_t>(letter - 'A')];
-    if (code.empty()) {
-      code = letter;
-    } else if (digit != previous && digit != ' ') {
-      code += digit;
-    }
-    previous = digit;
-    if (code.size() == 4) break;
-  }
-  code.resize(4, '0');
-  return code;
-}
-
-TEST(TinyTafelSoundex, TheTestsOwnCoderFollowsTheRules) {
-  const std::vector<std::pair<std::string, std::string>> known = {
-      {"Robert", "R163"},   {"Rupert", "R163"},  {"Ashcraft", "A226"}, {"Tymczak", "T522"},
-      {"Pfister", "P236"},  {"Jackson", "J250"}, {"Lee", "L000"},      {"Gutierrez", "G362"},
-      {"O'brien", "O165"},  {"Kasnagat", "K252"}, {"Bb", "B000"},      {"Honeyman", "H555"},
-  };
-  for (const auto& [name, code] : known) EXPECT_EQ(SoundexOf(name), code) << name;
-}
 
 bool IsDigits(const std::string& s) {
   for (char c : s) {
@@ -59,7 +25,7 @@ class TinyTafelExample : public ::testing::Test {
  protected:
   void SetUp() override {
     Harness h;
-    EXPECT_FALSE(OnBlueScreen(h).Run(ShowTinyTafelExample));
+    EXPECT_EQ(OnBlueScreen(h).Run(ShowTinyTafelExample), RunEnd::WaitingForKey);
     // Window rows 1 to 21, from window column 2 of the window at column 9.
     for (int row = 1; row <= 21; ++row) {
       std::string line = h.Text(1 + row, 11, 57);
@@ -120,8 +86,9 @@ TEST_F(TinyTafelExample, DataLinesFollowTheColumnsAndCodeTheirSurnames) {
     // From column 16: the surname, then places each introduced by \ or /.
     const std::size_t placeAt = line.find_first_of("\\/", 15);
     ASSERT_NE(placeAt, std::string::npos);
-    const std::string surname = line.substr(15, placeAt - 15);
-    EXPECT_EQ(code, SoundexOf(surname)) << surname;
+    // That the code is the surname's is checked against the coder itself
+    // (tiny_tafel_soundex_test.cpp).
+    EXPECT_GT(placeAt, 15u) << "a surname before the places";
     EXPECT_GT(code, previousCode) << "ascending order of code";
     previousCode = code;
   }

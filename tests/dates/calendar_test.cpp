@@ -82,7 +82,7 @@ TEST(WeekdayIndex, IsTheNonNegativeRemainderPlusOne) {
 
 TEST(WeekdayDayCount, WorkedExamplesAndNamedDates) {
   Harness h;
-  FillStartupTables(h.p);
+  FillStartupTables(h.p.tables);
   struct Case {
     int day, month, year;
     long long count;  // 0: not given

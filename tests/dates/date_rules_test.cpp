@@ -13,7 +13,7 @@ namespace {
 
 TEST(MonthFromEntry, MatchesTheFirstThreeLettersOfAName) {
   Harness h;
-  FillStartupTables(h.p);
+  FillStartupTables(h.p.tables);
   struct Case {
     const char* text;
     int month;

@@ -8,25 +8,17 @@
 #include "dates/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/attr.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kBlue = 0x1F;
 constexpr const char* kDateMenu = "<Up><Up><Up><Up><Up><Up><Enter>";
 
-std::string TextOf(const ScreenImage& image, int row, int col, int length) {
-  std::string codes;
-  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
-
-const ScreenImage& ScreenDuringWait(const Harness& h, std::size_t n) {
-  std::size_t seen = 0;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) return e.screen;
-  }
+ScreenImage ScreenDuringWait(const Harness& h, std::size_t n) {
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  if (n < screens.size()) return screens[n];
   ADD_FAILURE() << "no wait " << n;
   return h.console.lastShown();
 }
@@ -35,17 +27,17 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter>");
-  EXPECT_FALSE(h.RunProgram());  // back in the Date menu, waiting
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // back in the Date menu, waiting
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(3, 41, 36), "║   That date falls on a Thursday  ║");
   EXPECT_EQ(h.Text(3, 45, 29), "That date falls on a Thursday");
   EXPECT_EQ(h.Attr(3, 45), FNattr(14, 0));
   EXPECT_EQ(h.Text(4, 41, 1), "╚");
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 2);  // the menu over the result window
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 2);  // the menu over the result window
   // The explanation window is gone; the panel keeps the entries.
   EXPECT_EQ(h.Text(5, 34, 7), Blanks(7));
-  EXPECT_EQ(h.Attr(5, 34), kBlue);
+  EXPECT_EQ(h.Attr(5, 34), kBackgroundAttr);
   EXPECT_EQ(h.Text(13, 20, 22), "Day of month (date): 4");
   EXPECT_EQ(h.Text(15, 20, 28), "Year (all four digits): 1776");
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen only
@@ -54,7 +46,7 @@ TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
 
 TEST(DayOfWeek, ExplanationWindowWhileTheDateIsAsked) {
   Harness h(std::string(kDateMenu) + "<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔═══════ Day of Week From Date ════════╗");
   EXPECT_EQ(h.Text(3, 4, 35), "Routine for finding day of week for");
   EXPECT_EQ(h.Text(4, 4, 31), "a given date. Valid after 1752.");
@@ -72,18 +64,18 @@ TEST(DayOfWeek, EarlyDateWarnsOnceDuringEntryOnly) {
   EXPECT_EQ(h.Waits(), (std::vector<double>{1, 2.5}));
   // The warning came while the year was entered, before the answer.
   const ScreenImage& during = ScreenDuringWait(h, 1);
-  EXPECT_EQ(TextOf(during, 3, 4, 35), "Routine for finding day of week for");
-  EXPECT_EQ(TextOf(during, 15, 20, 28), "Year (all four digits): 1752");
-  EXPECT_EQ(TextOf(during, 3, 45, 29), Blanks(29));
+  EXPECT_EQ(ShownText(during, 3, 4, 35), "Routine for finding day of week for");
+  EXPECT_EQ(ShownText(during, 15, 20, 28), "Year (all four digits): 1752");
+  EXPECT_EQ(ShownText(during, 3, 45, 29), Blanks(29));
 }
 
 TEST(DayOfWeek, NextMenuChoiceClosesTheResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
-  EXPECT_EQ(h.Attr(3, 45), kBlue);
-  EXPECT_EQ(h.p.work.resultWindowOpen, 1);
+  EXPECT_EQ(h.Attr(3, 45), kBackgroundAttr);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);
   EXPECT_EQ(h.Text(13, 18, 44), Blanks(44));
 }
 
@@ -121,7 +113,7 @@ TEST(DateOfBirth, ShowsBirthDateAndWeekdayOnTwoLines) {
   };
   for (const BirthScreen& c : cases) {
     Harness h(std::string(kDateMenu) + "<Down><Enter>" + c.entries);
-    EXPECT_FALSE(h.RunProgram()) << c.born;
+    EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << c.born;
     const std::string born = c.born, weekday = c.weekday;
     const int bornCol = 59 - static_cast<int>(born.size()) / 2;
     const int weekdayCol = 59 - static_cast<int>(weekday.size()) / 2;
@@ -133,11 +125,11 @@ TEST(DateOfBirth, ShowsBirthDateAndWeekdayOnTwoLines) {
     std::vector<double> waits{1};
     waits.insert(waits.end(), c.waits.begin(), c.waits.end());
     EXPECT_EQ(h.Waits(), waits) << c.born;
-    EXPECT_EQ(h.p.work.extraWindowOpen, -1);
-    EXPECT_EQ(h.p.work.resultWindowOpen, 0);
+    EXPECT_EQ(h.ui.work.extraWindowOpen, -1);
+    EXPECT_EQ(h.ui.work.resultWindowOpen, 0);
     EXPECT_FALSE(h.p.dates.birthDateMode);
     EXPECT_EQ(h.p.dates.weekdayRow, 2);
-    EXPECT_EQ(h.p.windows.windowCount, 2);
+    EXPECT_EQ(h.ui.windows.windowCount, 2);
   }
 }
 
@@ -145,9 +137,9 @@ TEST(DateOfBirth, WarningAfterTheAnswerShowsItFirst) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>20<Enter>Mar<Enter>1760<Enter>10<Enter>0<Enter>0<Enter>");
   h.RunProgram();
   const ScreenImage& during = ScreenDuringWait(h, 1);
-  EXPECT_EQ(TextOf(during, 3, 45, 29), "Person was born 20 March 1750");
-  EXPECT_EQ(TextOf(during, 4, 46, 27), "That date falls on a Friday");
-  EXPECT_EQ(TextOf(during, 22, 19, 42), "Check Old Style/New Style date explanation");
+  EXPECT_EQ(ShownText(during, 3, 45, 29), "Person was born 20 March 1750");
+  EXPECT_EQ(ShownText(during, 4, 46, 27), "That date falls on a Friday");
+  EXPECT_EQ(ShownText(during, 22, 19, 42), "Check Old Style/New Style date explanation");
   EXPECT_EQ(h.p.dates.warningYear, 1750);
   EXPECT_EQ(h.p.dates.dateYear, 1750);  // the birth date replaced the death date
 }
@@ -162,7 +154,7 @@ TEST(DateOfBirth, LongestSentenceFitsInsideTheWindow) {
 
 TEST(DateOfBirth, PanelAndExplanationWhileAsking) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Date of Birth From Age ════════╗");
   const char* lines[] = {"Routine for finding date of birth", "from age at date of death. Actual",
                          "date of birth may vary by a day", "or so because of the way age was", "originally figured."};
@@ -177,17 +169,17 @@ TEST(DateOfBirth, PanelAndExplanationWhileAsking) {
 
 TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
   Harness h(std::string(kDateMenu) + "<Down><Enter>10<Enter>Mar<Enter>1900<Enter>0<Enter>0<Enter>15<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(3, 41, 36), Blanks(36));
-  EXPECT_EQ(h.Attr(4, 45), kBlue);
-  EXPECT_EQ(h.p.work.extraWindowOpen, 1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.Attr(4, 45), kBackgroundAttr);
+  EXPECT_EQ(h.ui.work.extraWindowOpen, 1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(19, 18, 44), Blanks(44));
 }
 
 TEST(CalendarInfo, PageLinesAndMarkedTerms) {
-  const auto& lines = calendar_info::kLines;
+  const auto& lines = calendar_info_page::kLines;
   EXPECT_EQ(lines[0], "If the death date and age at death you entered result in");
   std::string all;
   for (std::string_view line : lines) {
@@ -201,7 +193,7 @@ TEST(CalendarInfo, PageLinesAndMarkedTerms) {
 
 TEST(CalendarInfo, PageWaitsUnderItsFooter) {
   Harness h(std::string(kDateMenu) + "<Down><Down><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 9, 61).substr(0, 3), "┌");
   EXPECT_NE(h.Text(2, 9, 61).find(" Old Style & New Style Dates "), std::string::npos);
   EXPECT_EQ(h.Text(3, 11, 56), "If the death date and age at death you entered result in");
@@ -218,13 +210,9 @@ TEST(CalendarInfo, AnyKeyClosesThePage) {
   for (const char* key : {"<F1>", "x", "<Enter>"}) {
     Harness h;
     h.Keys(key);
-    ASSERT_TRUE(h.Run([](Program& p) {
-      p.screen.SetColours(15, 1);
-      p.screen.Clear();
-      ShowCalendarInfo(p);
-    })) << key;
+    ASSERT_EQ(OnBlueScreen(h).Run(ShowCalendarInfo), RunEnd::Returned) << key;
     EXPECT_EQ(h.console.keysLeft(), 0u) << key;  // an extended key is consumed whole
-    EXPECT_EQ(h.p.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.Row(row), Blanks(80)) << key << " row " << row;
   }
 }

@@ -19,7 +19,7 @@
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 // The heap in use, counted by this test program's own allocation functions:
 // each block carries its size just before the bytes handed out.
@@ -70,18 +70,12 @@ namespace {
 
 constexpr std::size_t kMinimumKeys = 10000;
 
-// The lead's tour of every item with valid answers once it exists; until
-// then a tour of the menus alone. Both start in the first main menu (bar on
-// "Help") and end in the main menu with the bar on "Quit".
+// The tour of every item with valid answers. It starts in the first main
+// menu (bar on "Help") and ends in the main menu with the bar on "Quit".
 std::string TourScript(std::string& from) {
-  for (const char* path : {STIRPS_TOUR_FILE, STIRPS_PLACEHOLDER_TOUR}) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      from = path;
-      return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-  }
-  return {};
+  from = STIRPS_TOUR_FILE;
+  std::ifstream in(from, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Kilobytes from a line of /proc/self/status ("VmHWM:", "VmRSS:"), 0 if absent.
@@ -165,7 +159,7 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     RoundEnd& e = ends[static_cast<std::size_t>(round)];
     e.liveBytes = gLiveBytes;
     e.liveBlocks = gLiveBlocks;
-    const Program& p = *program;
+    const Toolkit& p = program->ui;
     e.screen = p.screen.image;
     e.currentAttr = p.screen.currentAttr;
     e.windowCount = p.windows.windowCount;

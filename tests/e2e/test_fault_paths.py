@@ -427,8 +427,9 @@ class StalledTerminal(RecordedCase):
                 run = PtyProgram(env=env, read=False, nonblocking=nonblocking)
                 try:
                     # Help and back, over and over: far more than the pty holds.
+                    # Help leaves the bar on Quit: Up takes it back to Help.
                     time.sleep(1.5)
-                    run.type(b"\rx" * 20)
+                    run.type(b"\rx\x1b[A" * 20)
                     time.sleep(1.0)
                     self.assertTrue(is_raw(run.modes()))
                     self.assertIsNone(run.proc.poll())
@@ -531,7 +532,7 @@ class RedrawCounts(unittest.TestCase):
             run.wait_for_output(b"Move Cursor")
             time.sleep(0.3)
             redraw = run.bytes_after(lambda: run.proc.send_signal(signal.SIGWINCH))
-            self.assertGreater(redraw, 1000)
+            self.assertGreater(redraw, 300)  # a full redraw of the main menu, blanks erased
 
             def stop_and_continue():
                 run.proc.send_signal(signal.SIGTSTP)
@@ -551,7 +552,7 @@ class RedrawCounts(unittest.TestCase):
             run.wait_for_output(b"Move Cursor")
             time.sleep(0.3)
             redraw = run.bytes_after(lambda: run.proc.send_signal(signal.SIGWINCH))
-            self.assertGreater(redraw, 1000)
+            self.assertGreater(redraw, 300)  # a full redraw of the main menu, blanks erased
             start = len(run.output)
 
             def burst():

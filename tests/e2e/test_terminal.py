@@ -1,5 +1,6 @@
 """End-to-end tests of the real terminal layer, on the real binary in tmux."""
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -7,6 +8,20 @@ import time
 import unittest
 
 from tmux_driver import Tmux, binary
+
+# A run of colour sequences with nothing between them, as capture-pane -e
+# writes them before a cell.
+SGR_RUN = re.compile(r"(?:\x1b\[[0-9;]*m)+")
+
+
+def sets_bar_colours(line):
+    """True when one run of colour sequences sets black on light grey (the
+    bar): foreground 30 and background 47 as whole parameters."""
+    for run in SGR_RUN.findall(line):
+        params = set(re.findall(r"[0-9]+", run))
+        if {"30", "47"} <= params:
+            return True
+    return False
 
 
 class TerminalTest(unittest.TestCase):
@@ -38,8 +53,7 @@ class TerminalTest(unittest.TestCase):
 
     def bar_row(self):
         for i, line in enumerate(self.tmux.screen(colours=True).split("\n")):
-            # The bar is black on light grey.
-            if "\x1b[30m\x1b[47m" in line or "\x1b[30;47m" in line or "47m" in line and "30m" in line:
+            if sets_bar_colours(line):
                 return i + 1
         return None
 

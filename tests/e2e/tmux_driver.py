@@ -39,21 +39,24 @@ class Tmux:
         self._run("set-buffer", text)
         self._run("paste-buffer", "-p", "-t", "t")
 
-    def screen(self, colours=False):
+    def screen(self, colours=False, trailing=False):
         args = ["capture-pane", "-p", "-t", "t"]
         if colours:
             args.append("-e")
+        if trailing:
+            args.append("-N")  # the blanks at the end of each row too
         return self._run(*args).stdout
 
-    def looks(self):
+    def looks(self, trailing=False):
         """The screen as a person sees it: rows of (character, foreground,
         background, bold, blink, reverse), read from the coloured capture.
         A blank's foreground cannot be seen, and the renderer leaves it as
-        it happens to be, so it is not part of a blank's look."""
+        it happens to be, so it is not part of a blank's look. tmux gives
+        each cell's codes against the cell before it, across line ends."""
         rows = []
-        for line in self.screen(colours=True).split("\n"):
-            fg = bg = None
-            bold = blink = reverse = False
+        fg = bg = None
+        bold = blink = reverse = False
+        for line in self.screen(colours=True, trailing=trailing).split("\n"):
             cells, i = [], 0
             while i < len(line):
                 if line.startswith("\x1b[", i):

@@ -7,50 +7,46 @@
 
 #include "henry/routines.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "support/screen_reading.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kAnswer = 0x0E;  // yellow on black
 
-bool RunEquivalency(Harness& h) {
-  return h.Run([](Program& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunHenryEquivalency(p);
-  });
+RunEnd RunEquivalency(Harness& h) {
+  return OnBlueScreen(h).Run(RunHenryEquivalency);
 }
 
 TEST(HenryEquivalency, AsksInsideThePanelBelowTheIntroduction) {
   Harness h;
-  EXPECT_FALSE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔══════ Henry No. Equivalencies ═══════╗");
   EXPECT_EQ(h.Text(9, 4, 14), "[letter only]:");
   EXPECT_EQ(h.Text(17, 20, 28), "Enter letter [`0' for all]: ");
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(HenryEquivalency, SmallLetterGivesTheCapitalAndItsValue) {
   Harness h("a<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Text(2, 35, 1), "╔");
   EXPECT_EQ(h.Text(2, 76, 1), "╗");
   EXPECT_EQ(h.Text(3, 35, 42), "║  The number equivalent of the letter A ║");
   EXPECT_EQ(h.Text(4, 35, 42), "║   in the Modified Henry system is 10   ║");
   EXPECT_EQ(h.Text(5, 35, 1), "╚");
   EXPECT_EQ(h.Text(5, 76, 1), "╝");
-  EXPECT_EQ(h.Attr(3, 40), kAnswer);
+  EXPECT_EQ(h.Attr(3, 40), kResultAttr);
   // The answer stays for PrepareWorkArea to close; the introduction is gone.
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   EXPECT_EQ(h.Text(6, 2, 33), std::string(33, ' '));
   EXPECT_EQ(h.Text(17, 20, 29), "Enter letter [`0' for all]: a");
 }
 
 TEST(HenryEquivalency, ZeroShowsTheWholeTable) {
   Harness h("0<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 0);
   const std::vector<std::string> expected = {
       "╔══════════════════════════════════╗",
@@ -68,14 +64,14 @@ TEST(HenryEquivalency, ZeroShowsTheWholeTable) {
   for (int row = 2; row <= 12; ++row) {
     EXPECT_EQ(h.Text(row, 38, 36), expected[static_cast<std::size_t>(row - 2)]) << row;
   }
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
 }
 
 TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
   // Empty, two characters, a digit, a "-", a blank, then codes 64, 91, 96
   // and 123 on each side of the two letter ranges.
   Harness h("<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>z<Enter>");
-  EXPECT_TRUE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 10);
   EXPECT_EQ(h.Waits(), std::vector<double>(10, 2.0));
   EXPECT_EQ(h.Text(3, 38, 37), "The number equivalent of the letter Z");
@@ -84,7 +80,7 @@ TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
 
 TEST(HenryEquivalency, PromptLineIsBlankAgainAfterALongRefusal) {
   Harness h("abcdefghijklm<Enter>");
-  EXPECT_FALSE(RunEquivalency(h));
+  EXPECT_EQ(RunEquivalency(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(17, 20, 41), "Enter letter [`0' for all]: " + std::string(13, ' '));
 }
 
@@ -92,7 +88,7 @@ constexpr const char* kToEquivalencies = "<Down><Down><Down><Down><Down><Down><E
 
 TEST(HenryEquivalency, AnswerStaysBesideTheHenryMenu) {
   Harness h(std::string(kToEquivalencies) + "k<Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(h.Text(4, 39, 34), "in the Modified Henry system is 20");
@@ -102,12 +98,12 @@ TEST(HenryEquivalency, AnswerStaysBesideTheHenryMenu) {
 TEST(HenryEquivalency, NextChoiceRemovesTheAnswerAndThePanel) {
   // After the answer: "Henry System Information", and a key to leave it.
   Harness h(std::string(kToEquivalencies) + "k<Enter><Up><Up><Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Text(2, 33, 48), std::string(48, ' '));
   EXPECT_EQ(h.Text(3, 33, 48), std::string(48, ' '));
   for (int row = 8; row <= 25; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the menu alone
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the menu alone
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "henry/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
@@ -52,12 +52,12 @@ TEST(HenryInfoPage, AgreesWithTheHenryNumberReader) {
 
 TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   Harness h;
-  const auto show = [](Program& p) {
+  const auto show = [](Toolkit& p) {
     p.screen.SetColours(15, 1);
     p.screen.Clear();
     ShowHenryInfo(p);
   };
-  EXPECT_FALSE(h.Run(show));
+  EXPECT_EQ(h.Run(show), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 76).substr(0, 3), "┌");
   EXPECT_NE(h.Row(2).find("─ Henry-Type Numbering Systems ─"), std::string::npos);
   for (int r = 1; r <= 20; ++r) {
@@ -71,9 +71,9 @@ TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   EXPECT_EQ(h.Attr(3, 4), 0x0E);
 
   Harness after("x");
-  EXPECT_TRUE(after.Run(show));
+  EXPECT_EQ(after.Run(show), RunEnd::Returned);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(after.Row(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(after.p.windows.windowCount, 0);
+  EXPECT_EQ(after.ui.windows.windowCount, 0);
 }
 
 }  // namespace

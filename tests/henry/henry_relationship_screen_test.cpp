@@ -7,37 +7,31 @@
 #include "henry/routines.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "support/screen_reading.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kAnswer = 0x0E;  // yellow on black
-constexpr int kPanel = 0x4F;   // white on red
-constexpr int kBlue = 0x1F;    // white on blue
 
 // The routine as the menu tree starts it: on a blue screen.
-bool RunRelationship(Harness& h) {
-  return h.Run([](Program& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunHenryRelationship(p);
-  });
+RunEnd RunRelationship(Harness& h) {
+  return OnBlueScreen(h).Run(RunHenryRelationship);
 }
 
 TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {
   Harness h;
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 40), "╔════ Relationship From Henry No. ═════╗");
   EXPECT_EQ(h.Text(3, 4, 36), "Routine for describing the relation-");
   EXPECT_EQ(h.Text(9, 4, 30), "[use only digits and letters]:");
   EXPECT_EQ(h.Text(18, 18, 30), "║ Enter number of descendant: ");
-  EXPECT_EQ(h.Attr(18, 20), kPanel);
+  EXPECT_EQ(h.Attr(18, 20), kPanelAttr);
 }
 
 TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   Harness h("1b1c21<Enter>");
-  EXPECT_FALSE(RunRelationship(h));  // waiting for the key under the answer
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);  // waiting for the key under the answer
   EXPECT_EQ(h.Text(2, 2, 3), "╔══");
   EXPECT_EQ(h.Text(3, 3, 25), " No. 1 is the progenitor ");
   EXPECT_EQ(h.Text(4, 4, 25), "No. 1B is 1's 11th child ");
@@ -46,7 +40,7 @@ TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   EXPECT_EQ(h.Text(7, 33, 30), " and 1's 2nd great grandchild ");
   EXPECT_EQ(h.Text(9, 2, 1), "╚");
   EXPECT_NE(h.Row(9).find(" Press ENTER to Continue "), std::string::npos);
-  EXPECT_EQ(h.Attr(8, 4), kAnswer);
+  EXPECT_EQ(h.Attr(8, 4), kResultAttr);
   // The introduction is gone; the panel with the entry stays.
   EXPECT_EQ(h.Text(10, 2, 40), std::string(40, ' '));
   EXPECT_EQ(h.Text(18, 20, 34), "Enter number of descendant: 1b1c21");
@@ -54,13 +48,13 @@ TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
 
 TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   Harness h("12<Enter><Down>");
-  EXPECT_TRUE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::Returned);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-    EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
+    EXPECT_EQ(h.Attr(row, 40), kBackgroundAttr) << row;
   }
-  EXPECT_EQ(h.p.windows.windowCount, 0);
-  EXPECT_NE(h.p.work.resultWindowOpen, -1);  // nothing left for the next routine
+  EXPECT_EQ(h.ui.windows.windowCount, 0);
+  EXPECT_NE(h.ui.work.resultWindowOpen, -1);  // nothing left for the next routine
   EXPECT_EQ(h.console.keysLeft(), 0u);  // the arrow key went whole
 }
 
@@ -94,7 +88,7 @@ TEST(HenryRelationship, TwelveCharactersFitInsideTheFrame) {
 TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
   // Too short, empty, with a 0, 13 characters, a blank, a "-", a ".".
   Harness h("1<Enter><Enter>1203<Enter>1111111111111<Enter>1 2<Enter>1-2<Enter>1.2<Enter>12<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 7);
   EXPECT_EQ(h.Waits(), std::vector<double>(7, 2.0));
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
@@ -105,25 +99,20 @@ TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
 // number invalid.
 TEST(HenryRelationship, EveryKeyTypedBetweenTheDigitsCounts) {
   Harness h("1<Tab>2<Enter>1Ø2<Enter>1§2<Enter>1\x01" "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 6);
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
 }
 
 // The message box, read from the screen shown while it waits.
 std::string MessageRow(const Harness& h) {
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string codes;
-    for (int col = 1; col <= 80; ++col) codes += static_cast<char>(e.screen.At(22, col).ch);
-    return Cp437ToUtf8(codes);
-  }
-  return {};
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  return screens.empty() ? std::string() : ShownRow(screens.front(), 22);
 }
 
 TEST(HenryRelationship, RefusalSaysInvalidNumber) {
   Harness h("10<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_NE(MessageRow(h).find("That is an invalid number. Try again."), std::string::npos);
 }
 
@@ -131,15 +120,15 @@ TEST(HenryRelationship, RefusalSaysInvalidNumber) {
 // leave characters behind on the prompt line.
 TEST(HenryRelationship, PromptLineIsBlankAgainAfterALongRefusal) {
   Harness h("11111111110<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(18, 20, 41), "Enter number of descendant: " + std::string(13, ' '));
-  EXPECT_EQ(h.p.screen.cursorRow(), 18);
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 18);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(HenryRelationship, LeadingBlanksAndWhatFollowsACommaAreNotPartOfTheNumber) {
   Harness h("  1a,0<Enter>");
-  EXPECT_FALSE(RunRelationship(h));
+  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_EQ(h.Text(4, 4, 24), "No. 1A is 1's 10th child");
 }
@@ -148,7 +137,7 @@ TEST(HenryRelationship, LeadingBlanksAndWhatFollowsACommaAreNotPartOfTheNumber) 
 // area with its bar on "Main Menu".
 TEST(HenryRelationship, FromTheMenuBackToTheHenryMenu) {
   Harness h("<Down><Down><Down><Down><Down><Down><Enter><Enter>1b1c21<Enter><Enter>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═══════ Henry Menu ═════════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   for (int row = 8; row <= 25; ++row) EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;

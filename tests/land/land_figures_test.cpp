@@ -17,6 +17,7 @@
 #include "land/section_measurements_page.h"
 #include "land/township_layout_page.h"
 #include "platform/cp437.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
@@ -30,12 +31,6 @@ struct Statement {
   Quantity left, right;
   std::string text;  // where it was read, for failure messages
 };
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // "rods" -> "rod", "square" -> "sq", "mile" -> "mi", "feet" -> "ft".
 std::string UnitName(std::string words) {
@@ -62,7 +57,7 @@ std::string UnitName(std::string words) {
 // "1 rod [perch" -> 1 rod; "43,560 sq ft" -> 43560 sq ft. A bracketed
 // remark is not part of the quantity.
 std::optional<Quantity> ParseQuantity(std::string text) {
-  text = Trim(text.substr(0, text.find('[')));
+  text = Trimmed(text.substr(0, text.find('[')));
   std::string digits;
   std::size_t at = 0;
   while (at < text.size() &&
@@ -85,7 +80,7 @@ std::optional<Statement> ParseStatement(const std::string& text) {
     ADD_FAILURE() << "cannot read \"" << text << "\"";
     return std::nullopt;
   }
-  return Statement{*left, *right, Trim(text)};
+  return Statement{*left, *right, Trimmed(text)};
 }
 
 // Both halves of every row of the conversion table, as UTF-8 texts.
@@ -203,13 +198,13 @@ std::vector<Statement> OtherPageStatements() {
     for (auto at = arrow.find(mark); at != std::string::npos; at = arrow.find(mark))
       arrow.replace(at, mark.size(), " ");
   }
-  out.push_back(Equal(ParseQuantity(arrow), Quantity{1, "mi"}, Trim(arrow)));
+  out.push_back(Equal(ParseQuantity(arrow), Quantity{1, "mi"}, Trimmed(arrow)));
 
   // "1 Township" beside the grid, "36 Square Miles" under it.
   const auto township = Utf8Rows(township_layout_page::kRows);
   const std::string one = township[1].substr(township[1].rfind("│") + std::string("│").size());
   const std::string area = township[2].substr(township[2].rfind("┤") + std::string("┤").size());
-  out.push_back(Equal(ParseQuantity(one), ParseQuantity(area), Trim(one) + " =" + area));
+  out.push_back(Equal(ParseQuantity(one), ParseQuantity(area), Trimmed(one) + " =" + area));
   return out;
 }
 

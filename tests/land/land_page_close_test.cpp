@@ -14,7 +14,7 @@ namespace {
 
 struct Page {
   const char* name;
-  void (*routine)(Program&);
+  void (*routine)(Toolkit&);
   int menuItem;  // its place in the Measurement menu
   const char* title;
 };
@@ -29,7 +29,7 @@ const Page kPages[] = {
 
 // Something under the page that a careless close would not give back: every
 // cell a different character and colour, with the cursor somewhere odd.
-void FillWithPattern(Program& p) {
+void FillWithPattern(Toolkit& p) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       Cell& cell = p.screen.image.At(row, col);
@@ -46,21 +46,21 @@ TEST_P(LandPageClose, AnyKeyClosesThePageAndRestoresTheScreen) {
   for (const char* key : {"<Enter>", "x", " ", "<Esc>", "<Down>", "<F1>", "<F12>"}) {
     SCOPED_TRACE(key);
     Harness h(key);
-    FillWithPattern(h.p);
-    const ScreenImage before = h.p.screen.image;
-    ASSERT_TRUE(h.Run(GetParam().routine));
+    FillWithPattern(h.ui);
+    const ScreenImage before = h.ui.screen.image;
+    ASSERT_EQ(h.Run(GetParam().routine), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is consumed whole
-    EXPECT_TRUE(h.p.screen.image.cells == before.cells);
-    EXPECT_EQ(h.p.screen.cursorRow(), 12);
-    EXPECT_EQ(h.p.screen.cursorCol(), 34);
-    EXPECT_EQ(h.p.windows.windowCount, 0);
-    EXPECT_EQ(h.p.windows.poolUsed, 0);
+    EXPECT_TRUE(h.ui.screen.image.cells == before.cells);
+    EXPECT_EQ(h.ui.screen.cursorRow(), 12);
+    EXPECT_EQ(h.ui.screen.cursorCol(), 34);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.poolUsed, 0);
   }
 }
 
 TEST_P(LandPageClose, ReadsExactlyOneKeystroke) {
   Harness h("<Right>q");
-  ASSERT_TRUE(h.Run(GetParam().routine));
+  ASSERT_EQ(h.Run(GetParam().routine), RunEnd::Returned);
   EXPECT_EQ(h.console.keysLeft(), 1u);  // "q" is left for whatever comes next
 }
 
@@ -71,19 +71,19 @@ TEST_P(LandPageClose, ProgramReturnsToMeasurementMenuOnMainMenu) {
   for (int i = 1; i < GetParam().menuItem; ++i) downs += "<Down>";
   const std::string choose = "<Up><Enter>" + downs + "<Enter>";
   Harness atPage(choose);
-  EXPECT_FALSE(atPage.RunProgram());
+  EXPECT_EQ(atPage.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_NE(atPage.ScreenText().find(GetParam().title), std::string::npos);
 
   Harness viaPage(choose + "<PgDn>");
-  EXPECT_FALSE(viaPage.RunProgram());
+  EXPECT_EQ(viaPage.RunProgram(), RunEnd::WaitingForKey);
   Harness direct("<Up><Enter><Down><Down><Down>");
-  EXPECT_FALSE(direct.RunProgram());
+  EXPECT_EQ(direct.RunProgram(), RunEnd::WaitingForKey);
 
   EXPECT_EQ(viaPage.Text(2, 2, 30), "╔════ Measurement Menu ══════╗");
   EXPECT_EQ(viaPage.Text(6, 3, 28), "          Main Menu         ");
   EXPECT_EQ(viaPage.Attr(6, 3), 0x70);  // the bar
   EXPECT_EQ(viaPage.ScreenText(), direct.ScreenText());
-  EXPECT_TRUE(viaPage.p.screen.image.cells == direct.p.screen.image.cells);
+  EXPECT_TRUE(viaPage.ui.screen.image.cells == direct.ui.screen.image.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(LandPages, LandPageClose, ::testing::ValuesIn(kPages),

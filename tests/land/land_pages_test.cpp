@@ -15,13 +15,11 @@
 #include "land/township_layout_page.h"
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kPage = 0x0E;    // yellow on black
-constexpr int kShadow = 0x00;  // solid black
-constexpr int kBlue = 0x1F;    // the background, white on blue
 
 // The rows as they must read, UTF-8, written out here once more so that an
 // accidental edit of a page's data shows up as a failing cell.
@@ -89,7 +87,7 @@ const std::vector<std::string> kTownshipRows = {
 };
 struct PageCase {
   const char* name;
-  void (*routine)(Program&);
+  void (*routine)(Toolkit&);
   int top, left, height, width;  // the window, frame included
   int textCol;                   // screen column of each row's first cell
   std::string title;
@@ -122,9 +120,9 @@ class LandPage : public ::testing::TestWithParam<PageCase> {
   // Shows the page over a blue screen and stops while it waits for its key.
   void SetUp() override {
     const PageCase& page = GetParam();
-    h.p.screen.SetColours(15, 1);
-    h.p.screen.Clear();
-    ASSERT_FALSE(h.Run(page.routine));
+    h.ui.screen.SetColours(15, 1);
+    h.ui.screen.Clear();
+    ASSERT_EQ(h.Run(page.routine), RunEnd::WaitingForKey);
   }
   Harness h;
 };
@@ -141,7 +139,7 @@ TEST_P(LandPage, RowsMatchCellForCell) {
     EXPECT_EQ(h.Text(row, page.left + 1, inside), expected) << "window row " << i;
     EXPECT_EQ(h.Text(row, page.left, 1), "│") << "window row " << i;
     EXPECT_EQ(h.Text(row, right, 1), "│") << "window row " << i;
-    for (int col = page.left; col <= right; ++col) ASSERT_EQ(h.Attr(row, col), kPage) << row << "," << col;
+    for (int col = page.left; col <= right; ++col) ASSERT_EQ(h.Attr(row, col), kResultAttr) << row << "," << col;
   }
 }
 
@@ -186,11 +184,11 @@ TEST_P(LandPage, ShadowStandsRightAndBelow) {
   const int bottom = page.top + page.height - 1;
   const int right = page.left + page.width - 1;
   for (int row = page.top + 1; row <= bottom + 1; ++row) {
-    for (int col = right + 1; col <= right + 2; ++col) EXPECT_EQ(h.Attr(row, col), kShadow) << row << "," << col;
+    for (int col = right + 1; col <= right + 2; ++col) EXPECT_EQ(h.Attr(row, col), kShadowAttr) << row << "," << col;
   }
-  for (int col = page.left + 2; col <= right + 2; ++col) EXPECT_EQ(h.Attr(bottom + 1, col), kShadow) << col;
-  EXPECT_EQ(h.Attr(page.top, right + 1), kBlue);  // none beside the top row
-  EXPECT_EQ(h.Attr(bottom + 1, page.left + 1), kBlue);
+  for (int col = page.left + 2; col <= right + 2; ++col) EXPECT_EQ(h.Attr(bottom + 1, col), kShadowAttr) << col;
+  EXPECT_EQ(h.Attr(page.top, right + 1), kBackgroundAttr);  // none beside the top row
+  EXPECT_EQ(h.Attr(bottom + 1, page.left + 1), kBackgroundAttr);
 }
 
 INSTANTIATE_TEST_SUITE_P(LandPages, LandPage, ::testing::ValuesIn(kPages),
@@ -230,18 +228,18 @@ TEST(LandPageData, BoxCharactersAreTheSingleLineCodes) {
 // the arrow under the diagram stands on row 23 next to the right frame.
 TEST(SectionPage, FillsTheScreenWithItsShadowOnTheLastRow) {
   Harness h;
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
-  ASSERT_FALSE(h.Run(ShowSectionMeasurements));
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
+  ASSERT_EQ(h.Run(ShowSectionMeasurements), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(1, 1, 1), "┌");
   EXPECT_EQ(h.Text(24, 78, 1), "┘");
   EXPECT_EQ(h.Text(23, 76, 3), "─>│");
   EXPECT_EQ(h.Text(25, 1, 80), Blanks(80));
-  EXPECT_EQ(h.Attr(25, 2), kBlue);
-  for (int col = 3; col <= 80; ++col) EXPECT_EQ(h.Attr(25, col), kShadow) << col;
-  for (int col = 1; col <= 78; ++col) EXPECT_EQ(h.Attr(1, col), kPage) << col;
-  EXPECT_EQ(h.Attr(1, 79), kBlue);
-  EXPECT_EQ(h.Attr(1, 80), kBlue);
+  EXPECT_EQ(h.Attr(25, 2), kBackgroundAttr);
+  for (int col = 3; col <= 80; ++col) EXPECT_EQ(h.Attr(25, col), kShadowAttr) << col;
+  for (int col = 1; col <= 78; ++col) EXPECT_EQ(h.Attr(1, col), kResultAttr) << col;
+  EXPECT_EQ(h.Attr(1, 79), kBackgroundAttr);
+  EXPECT_EQ(h.Attr(1, 80), kBackgroundAttr);
 }
 
 }  // namespace

@@ -136,11 +136,15 @@ TEST_F(PtyConsole, RestoreSetsTheModesFoundAndHandsTheScreenBack) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
+// Recursing without end is the point here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 [[gnu::noinline]] int Overflow(int depth) {
   volatile char frame[512];
   frame[0] = static_cast<char>(depth);
   return Overflow(depth + 1) + frame[0];  // not a tail call
 }
+#pragma GCC diagnostic pop
 
 TEST_F(PtyConsole, AStackOverflowStillPutsTheTerminalBack) {
   GTEST_FLAG_SET(death_test_style, "fast");

@@ -2,17 +2,34 @@
 // terminal showing exactly the wanted cells, and only changes may cost bytes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/palette.h"
+#include "platform/key_script.h"
 #include "platform/terminal_renderer.h"
+#include "shell/menu_tree.h"
+#include "shell/program.h"
 
 namespace stirps {
 namespace {
 
-// Just enough of a VT terminal to check what the renderer sends: VT100
-// cursor moves, erase, 16-colour SGR, UTF-8 text, no line wrap.
+// Just enough of a terminal to check what the renderer sends: VT100 and
+// ECMA-48 cursor moves, erase in the current background (ED, EL, ECH), REP
+// only straight after a one-byte character, SGR in 16, 256 and 24-bit
+// colours and monochrome, cursor visibility, UTF-8 text, no line wrap.
+struct Look {
+  std::uint8_t ch = ' ';
+  int fg = -1, bg = -1;  // classic colours; -1 the terminal's own
+  bool bold = false, reverse = false, blink = false;
+  bool erased = false;  // the terminal chose the foreground
+};
+
 class TerminalModel {
  public:
   void Apply(const std::string& bytes) {
@@ -21,6 +38,7 @@ class TerminalModel {
       if (b == 0x1b) {
         ASSERT_LT(i + 1, bytes.size());
         if (bytes[i + 1] != '[') {
+          last_ = -1;
           i += 2;  // ESC > and the like
           continue;
         }
@@ -30,34 +48,59 @@ class TerminalModel {
         ASSERT_LT(j, bytes.size());
         Csi(params, bytes[j]);
         i = j + 1;
-      } else if (b == '\r') {
-        col = 1;
+      } else if (b < 0x20) {
+        last_ = -1;
         ++i;
-      } else if (b == '\n') {
-        ASSERT_LT(row, kScreenRows) << "a line feed on the last row scrolls";
-        ++row;
-        ++i;
-      } else if (b == '\b') {
-        if (col > 1) --col;
-        ++i;
+        if (b == '\r') {
+          col = 1;
+        } else if (b == '\n') {
+          ASSERT_LT(row, kScreenRows) << "a line feed on the last row scrolls";
+          ++row;
+        } else if (b == '\b') {
+          if (col > 1) --col;
+        } else {
+          FAIL() << "control character " << int(b);
+        }
       } else {
         std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         const std::string ch = bytes.substr(i, len);
         i += len;
         const std::string code = Utf8ToCp437(ch);
         ASSERT_EQ(code.size(), 1u) << "not a screen character";
-        ASSERT_TRUE(ScreenImage::OnScreen(row, col)) << row << "," << col;
-        screen.At(row, col) = {static_cast<std::uint8_t>(code[0]), static_cast<std::uint8_t>(attr)};
-        if (col < width) ++col;  // line wrap is off
+        Put(static_cast<std::uint8_t>(code[0]));
+        // REP repeats only a one-byte character (tmux ignores it after others).
+        last_ = len == 1 ? static_cast<std::uint8_t>(code[0]) : -1;
       }
     }
   }
 
-  ScreenImage screen{};
-  int row = 1, col = 1, attr = 0x07;
+  Look& At(int r, int c) { return cells_[static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1))]; }
+  const Look& At(int r, int c) const { return cells_[static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1))]; }
+
+  int row = 1, col = 1;
+  bool cursorVisible = true;
   int width = kScreenCols;  // a wider terminal leaves the cursor on column 81 after column 80
+  Look pen{};                // the current colours
 
  private:
+  void Put(std::uint8_t code) {
+    ASSERT_TRUE(ScreenImage::OnScreen(row, col)) << row << "," << col;
+    Look l = pen;
+    l.ch = code;
+    At(row, col) = l;
+    if (col < width) ++col;  // line wrap is off
+  }
+
+  // Erased cells take the current background only.
+  void Erase(int r, int from, int to) {
+    for (int c = from; c <= std::min(to, kScreenCols); ++c) {
+      Look l;
+      l.bg = pen.bg;
+      l.erased = true;
+      At(r, c) = l;
+    }
+  }
+
   static std::vector<int> Numbers(const std::string& params) {
     std::vector<int> out;
     int n = -1;
@@ -73,68 +116,153 @@ class TerminalModel {
     return out;
   }
 
-  void Csi(const std::string& params, char final) {
+  static int ClassicOfIndexed(int n) {
     static constexpr int kClassicOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI index -> classic
-    const auto n = Numbers(params);
-    switch (final) {
-      case 'H':
-        row = n[0] < 0 ? 1 : n[0];
-        col = n.size() > 1 && n[1] > 0 ? n[1] : 1;
-        break;
-      case 'A':
-        row -= n[0] < 0 ? 1 : n[0];
-        break;
-      case 'B':
-        row += n[0] < 0 ? 1 : n[0];
-        break;
-      case 'C':
-        col += n[0] < 0 ? 1 : n[0];
-        break;
-      case 'D':
-        col -= n[0] < 0 ? 1 : n[0];
-        break;
-      case 'J':
-        for (auto& c : screen.cells) c = {' ', 0x07};
-        break;
-      case 'm':
-        for (int p : n) {
-          if (p <= 0) attr = 0x07;
-          else if (p >= 30 && p <= 37) attr = (attr & 0xF0) | kClassicOf[p - 30];
-          else if (p >= 90 && p <= 97) attr = (attr & 0xF0) | (kClassicOf[p - 90] + 8);
-          else if (p >= 40 && p <= 47) attr = (attr & 0x8F) | (kClassicOf[p - 40] << 4);
-          else if (p == 5) attr |= 0x80;
-          else if (p == 25) attr &= 0x7F;
-        }
-        break;
-      default:
-        break;
+    if (n == 130) return 6;                                        // brown
+    EXPECT_LT(n, 16) << "an unexpected 256-colour index";
+    return n < 8 ? kClassicOf[n] : kClassicOf[n - 8] + 8;
+  }
+
+  static int ClassicOfRgb(int r, int g, int b) {
+    const unsigned rgb = static_cast<unsigned>(r << 16 | g << 8 | b);
+    for (int i = 0; i < 16; ++i) {
+      if (kClassicPalette[static_cast<std::size_t>(i)] == rgb) return i;
+    }
+    ADD_FAILURE() << "not a classic colour: " << r << "," << g << "," << b;
+    return 0;
+  }
+
+  void Sgr(const std::vector<int>& n) {
+    static constexpr int kClassicOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    for (std::size_t k = 0; k < n.size(); ++k) {
+      const int p = n[k];
+      if (p <= 0) pen = {};
+      else if (p == 1) pen.bold = true;
+      else if (p == 22) pen.bold = false;
+      else if (p == 5) pen.blink = true;
+      else if (p == 25) pen.blink = false;
+      else if (p == 7) pen.reverse = true;
+      else if (p == 27) pen.reverse = false;
+      else if (p >= 30 && p <= 37) pen.fg = kClassicOf[p - 30];
+      else if (p >= 90 && p <= 97) pen.fg = kClassicOf[p - 90] + 8;
+      else if (p >= 40 && p <= 47) pen.bg = kClassicOf[p - 40];
+      else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
+        (p == 38 ? pen.fg : pen.bg) = ClassicOfIndexed(n[k + 2]);
+        k += 2;
+      } else if ((p == 38 || p == 48) && k + 4 < n.size() && n[k + 1] == 2) {
+        (p == 38 ? pen.fg : pen.bg) = ClassicOfRgb(n[k + 2], n[k + 3], n[k + 4]);
+        k += 4;
+      } else {
+        ADD_FAILURE() << "unexpected SGR " << p;
+      }
     }
   }
+
+  void Csi(const std::string& params, char final) {
+    const auto n = Numbers(params);
+    const int count = n[0] < 0 ? 1 : n[0];
+    if (!params.empty() && params[0] == '?') {
+      ASSERT_EQ(n[0], 25) << params;
+      ASSERT_TRUE(final == 'h' || final == 'l');
+      cursorVisible = final == 'h';
+      return;
+    }
+    const int repeat = last_;
+    last_ = -1;
+    switch (final) {
+      case 'H':
+        row = count;
+        col = n.size() > 1 && n[1] > 0 ? n[1] : 1;
+        break;
+      case 'A': row -= count; break;
+      case 'B': row += count; break;
+      case 'C': col += count; break;
+      case 'D': col -= count; break;
+      case 'G': case '`': col = count; break;
+      case 'd': row = count; break;
+      case 'J':
+        ASSERT_TRUE(n[0] == 2 || n[0] < 1) << "a clear or an erase to the end of the screen";
+        for (int r = n[0] == 2 ? 1 : row; r <= kScreenRows; ++r) Erase(r, r == row && n[0] != 2 ? col : 1, kScreenCols);
+        break;
+      case 'K':
+        ASSERT_LT(n[0], 1) << "only an erase to the end of the line is expected";
+        Erase(row, col, kScreenCols);
+        break;
+      case 'X': Erase(row, col, col + count - 1); break;
+      case 'b':
+        ASSERT_GE(repeat, 0) << "REP not straight after a one-byte character";
+        for (int k = 0; k < count; ++k) Put(static_cast<std::uint8_t>(repeat));
+        break;
+      case 'm': Sgr(n); break;
+      default: FAIL() << "unexpected sequence " << params << final;
+    }
+    ASSERT_TRUE(row >= 1 && row <= kScreenRows && col >= 1 && col <= width + 1) << row << "," << col;
+  }
+
+  std::array<Look, kScreenCells> cells_{};
+  int last_ = -1;  // the one-byte character just written, for REP
 };
 
+bool IsBlankCode(std::uint8_t code) { return kCp437Glyphs[code] == U' '; }
+
+// How a wanted cell is to look on a terminal of the given colours.
+Look Wanted(Colours colours, const Cell& cell) {
+  Look l;
+  l.ch = IsBlankCode(cell.ch) ? ' ' : cell.ch;
+  l.blink = (cell.attr & 0x80) != 0;
+  const int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
+  if (colours != Colours::Mono) {
+    l.fg = fg;
+    l.bg = bg;
+  } else if (cell.ch == 219 && fg == 0) {
+    l = {};  // a shadow: the darkest the terminal has
+  } else {
+    l.bold = fg >= 8;
+    l.reverse = bg != 0 && bg != 1;  // light backgrounds
+  }
+  return l;
+}
+
 // Where the terminal first looks different from the wanted screen, or ""
-// when it looks the same. Code 0 shows as a blank, and a blank shows only
-// its background and blink: its foreground cannot be seen, except under a
-// visible cursor, which some terminals draw in that colour.
-std::string FirstDifference(const ScreenImage& a, const ScreenImage& b) {
-  for (int i = 0; i < kScreenCells; ++i) {
-    Cell x = a.cells[static_cast<std::size_t>(i)], y = b.cells[static_cast<std::size_t>(i)];
-    if (x.ch == 0) x.ch = ' ';
-    if (y.ch == 0) y.ch = ' ';
-    const bool underCursor =
-        b.cursorVisible && i == (b.cursorRow - 1) * kScreenCols + (b.cursorCol - 1);
-    if (x.ch == ' ' && y.ch == ' ' && !underCursor) {
-      x.attr &= 0xF0;
-      y.attr &= 0xF0;
+// when it looks the same. A blank shows only its background, blink and
+// reverse video: its foreground cannot be seen, except under a visible
+// cursor, which some terminals draw in that colour. The cursor's place and
+// visibility count too.
+std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, Colours colours = Colours::Ansi) {
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const Look x = term.At(r, c), y = Wanted(colours, want.At(r, c));
+      const bool underCursor = want.cursorVisible && r == want.cursorRow && c == want.cursorCol;
+      bool same = x.ch == y.ch && x.bg == y.bg && x.blink == y.blink && x.reverse == y.reverse;
+      if (x.ch != ' ' || underCursor) same = same && x.fg == y.fg && x.bold == y.bold && !x.erased;
+      if (!same) {
+        return "row " + std::to_string(r) + " col " + std::to_string(c) + ": " + std::to_string(x.ch) + " fg " +
+               std::to_string(x.fg) + " bg " + std::to_string(x.bg) + (x.erased ? " erased" : "") + " against " +
+               std::to_string(y.ch) + " fg " + std::to_string(y.fg) + " bg " + std::to_string(y.bg);
+      }
     }
-    if (!(x == y)) {
-      return "row " + std::to_string(i / kScreenCols + 1) + " col " + std::to_string(i % kScreenCols + 1) + ": " +
-             std::to_string(x.ch) + "/" + std::to_string(x.attr) + " against " + std::to_string(y.ch) + "/" +
-             std::to_string(y.attr);
-    }
+  }
+  const bool cursorWanted = want.cursorVisible && ScreenImage::OnScreen(want.cursorRow, want.cursorCol);
+  if (term.cursorVisible != cursorWanted) return cursorWanted ? "cursor hidden" : "cursor shown";
+  if (cursorWanted && (term.row != want.cursorRow || term.col != want.cursorCol)) {
+    return "cursor at " + std::to_string(term.row) + "," + std::to_string(term.col);
   }
   return "";
 }
+
+// The terminals the renderer is checked on.
+struct Kind {
+  const char* name;
+  TerminalTraits traits;
+};
+const Kind kKinds[] = {
+    {"xterm-256color", TraitsFor(nullptr, "xterm-256color", nullptr, nullptr)},
+    {"truecolor", TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)},
+    {"linux (erase, no REP)", TraitsFor(nullptr, "linux", nullptr, nullptr)},
+    {"tmux (moves and REP, no erase)", TraitsFor(nullptr, "tmux-256color", nullptr, nullptr)},
+    {"NO_COLOR", TraitsFor("1", "xterm", nullptr, nullptr)},
+    {"no erase in colour", TraitsFor(nullptr, "ansi", nullptr, nullptr)},
+};
 
 ScreenImage BlueScreen() {
   ScreenImage s;
@@ -143,13 +271,13 @@ ScreenImage BlueScreen() {
 }
 
 TEST(TerminalRenderer, FirstFrameDrawsEverythingAndLaterFramesOnlyChanges) {
-  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalRenderer r(TerminalTraits{});
   TerminalModel term;
   ScreenImage want = BlueScreen();
   std::string out;
   r.Render(want, out);
   term.Apply(out);
-  EXPECT_EQ(FirstDifference(term.screen, want), "");
+  EXPECT_EQ(FirstDifference(term, want), "");
 
   out.clear();
   r.Render(want, out);
@@ -157,31 +285,33 @@ TEST(TerminalRenderer, FirstFrameDrawsEverythingAndLaterFramesOnlyChanges) {
 }
 
 TEST(TerminalRenderer, RandomChangesLeaveTheTerminalShowingTheScreen) {
-  std::mt19937 rng(7);
-  TerminalRenderer r(ColourMode::Ansi16);
-  TerminalModel term;
-  ScreenImage want = BlueScreen();
-  for (int round = 0; round < 200; ++round) {
-    const int changes = static_cast<int>(rng() % 60);
-    for (int k = 0; k < changes; ++k) {
-      const int at = static_cast<int>(rng() % kScreenCells);
-      const int run = 1 + static_cast<int>(rng() % 12);
-      const auto attr = static_cast<std::uint8_t>(rng() % 256);
-      for (int i = at; i < std::min(at + run, kScreenCells); ++i) {
-        want.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(rng() % 256), attr};
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    std::mt19937 rng(7);
+    TerminalRenderer r(kind.traits);
+    TerminalModel term;
+    ScreenImage want = BlueScreen();
+    for (int round = 0; round < 300; ++round) {
+      const int changes = static_cast<int>(rng() % 60);
+      for (int k = 0; k < changes; ++k) {
+        const int at = static_cast<int>(rng() % kScreenCells);
+        const int run = 1 + static_cast<int>(rng() % 40);
+        const auto attr = static_cast<std::uint8_t>(rng() % 256);
+        // Runs of one character are what erase and repeat are for.
+        const bool same = rng() % 2 == 0;
+        const auto ch = static_cast<std::uint8_t>(rng() % 3 == 0 ? ' ' : rng() % 256);
+        for (int i = at; i < std::min(at + run, kScreenCells); ++i) {
+          want.cells[static_cast<std::size_t>(i)] = {same ? ch : static_cast<std::uint8_t>(rng() % 256), attr};
+        }
       }
-    }
-    want.cursorVisible = rng() % 2 == 0;
-    std::string out;
-    r.Render(want, out);
-    term.Apply(out);
-    ASSERT_EQ(FirstDifference(term.screen, want), "") << "round " << round;
-    if (want.cursorVisible) {
-      EXPECT_EQ(term.row, want.cursorRow);
-      EXPECT_EQ(term.col, want.cursorCol);
-    }
-    if (round == 100) {
-      r.Invalidate();  // as after a resize: a full redraw must still be right
+      want.cursorVisible = rng() % 2 == 0;
+      want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
+      want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+      std::string out;
+      r.Render(want, out);
+      term.Apply(out);
+      ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
+      if (round % 100 == 99) r.Invalidate();  // as after a resize: a full redraw must still be right
     }
   }
 }
@@ -189,7 +319,7 @@ TEST(TerminalRenderer, RandomChangesLeaveTheTerminalShowingTheScreen) {
 TEST(TerminalRenderer, MovingTheMenuBarIsCheap) {
   // A menu bar moving from one item to the next: 28 cells change colour on
   // each of two rows.
-  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalRenderer r(TerminalTraits{});
   ScreenImage before = BlueScreen();
   for (int row = 3; row <= 10; ++row) {
     for (int col = 3; col <= 30; ++col) before.At(row, col) = {' ', 0x0F};
@@ -216,8 +346,10 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
   // moves about, and a terminal wider than the screen: the renderer may
   // neither rely on the cursor's column after column 80 nor leave a blank
   // under the cursor in the wrong foreground.
+  for (const Kind& kind : kKinds) {
+  SCOPED_TRACE(kind.name);
   std::mt19937 rng(11);
-  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalRenderer r(kind.traits);
   TerminalModel term;
   term.width = 100;
   constexpr std::uint8_t kAttrs[] = {0x1F, 0x17, 0x10, 0x4F, 0x40, 0x0E, 0x07, 0x9F};
@@ -237,16 +369,13 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
     std::string out;
     r.Render(want, out);
     term.Apply(out);
-    ASSERT_EQ(FirstDifference(term.screen, want), "") << "round " << round;
-    if (want.cursorVisible) {
-      ASSERT_EQ(term.row, want.cursorRow) << "round " << round;
-      ASSERT_EQ(term.col, want.cursorCol) << "round " << round;
-    }
+    ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
+  }
   }
 }
 
 TEST(TerminalRenderer, ABlanksForegroundIsSentOnlyUnderTheCursor) {
-  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalRenderer r(TerminalTraits{});
   TerminalModel term;
   ScreenImage want = BlueScreen();
   std::string out;
@@ -264,8 +393,8 @@ TEST(TerminalRenderer, ABlanksForegroundIsSentOnlyUnderTheCursor) {
   out.clear();
   r.Render(want, out);
   term.Apply(out);
-  EXPECT_EQ(term.screen.At(5, 12).attr, 0x1E);
-  EXPECT_EQ(term.screen.At(5, 11).attr, 0x1F);  // unseen, so not sent
+  EXPECT_EQ(term.At(5, 12).fg, 14);
+  EXPECT_EQ(term.At(5, 11).fg, 15);  // unseen, so not sent
   EXPECT_EQ(term.row, 5);
   EXPECT_EQ(term.col, 12);
 }
@@ -273,7 +402,7 @@ TEST(TerminalRenderer, ABlanksForegroundIsSentOnlyUnderTheCursor) {
 TEST(TerminalRenderer, MovesAreRelativeWhenThatIsShorter) {
   // One cell changing on each of ten rows down a column: after the first
   // absolute move, each step down is a line feed and a backspace.
-  TerminalRenderer r(ColourMode::Ansi16);
+  TerminalRenderer r(TerminalTraits{});
   TerminalModel term;
   ScreenImage want = BlueScreen();
   std::string out;
@@ -283,14 +412,14 @@ TEST(TerminalRenderer, MovesAreRelativeWhenThatIsShorter) {
   out.clear();
   r.Render(want, out);
   term.Apply(out);
-  EXPECT_EQ(FirstDifference(term.screen, want), "");
+  EXPECT_EQ(FirstDifference(term, want), "");
   std::string expected = "\x1b[5;40Hx";
   for (int i = 0; i < 9; ++i) expected += "\n\bx";
   EXPECT_EQ(out, expected);
 }
 
 TEST(TerminalRenderer, MonochromeKeepsLightBackgroundsApart) {
-  TerminalRenderer r(ColourMode::Mono);
+  TerminalRenderer r({Colours::Mono});
   EXPECT_EQ(r.AttrSequence(0x1F), "\x1b[0;1m");   // white on blue: plain, bright
   EXPECT_EQ(r.AttrSequence(0x70), "\x1b[0;7m");   // the bar: reverse
   EXPECT_EQ(r.AttrSequence(0x4F), "\x1b[0;1;7m");  // the panel: reverse
@@ -298,10 +427,238 @@ TEST(TerminalRenderer, MonochromeKeepsLightBackgroundsApart) {
 }
 
 TEST(TerminalRenderer, TrueColourUsesTheClassicPalette) {
-  TerminalRenderer r(ColourMode::TrueColour);
+  TerminalRenderer r({Colours::TrueColour});
   EXPECT_EQ(r.AttrSequence(0x16), "\x1b[0;38;2;170;85;0;48;2;0;0;170m");  // brown on blue
-  TerminalRenderer ansi(ColourMode::Ansi16);
+  TerminalRenderer ansi(TerminalTraits{});
   EXPECT_EQ(ansi.AttrSequence(0x6E | 0x80), "\x1b[0;93;43;5m");  // blinking yellow on brown
+}
+
+TEST(TerminalTraits, FollowTheEnvironment) {
+  struct Row {
+    const char *noColor, *term, *colorTerm, *tmux;
+    Colours colours;
+    bool erase, moves, repeat;
+  };
+  const Row rows[] = {
+      {nullptr, "xterm-256color", nullptr, nullptr, Colours::Ansi256, true, true, true},
+      {nullptr, "xterm-256color", "truecolor", nullptr, Colours::TrueColour, true, true, true},
+      {nullptr, "xterm", "24bit", nullptr, Colours::TrueColour, true, true, true},
+      {nullptr, "xterm", nullptr, nullptr, Colours::Ansi, true, true, true},
+      {nullptr, "tmux-256color", nullptr, nullptr, Colours::Ansi256, false, true, true},
+      {nullptr, "screen-256color", nullptr, "/tmp/tmux-1/default,1,0", Colours::Ansi256, false, true, true},
+      {nullptr, "screen", nullptr, nullptr, Colours::Ansi, false, false, false},  // GNU screen
+      {nullptr, "linux", nullptr, nullptr, Colours::Ansi, true, true, false},
+      {nullptr, "rxvt-unicode-256color", nullptr, nullptr, Colours::Ansi256, true, true, false},
+      {nullptr, "ansi", nullptr, nullptr, Colours::Ansi, false, false, false},
+      {"1", "xterm-256color", "truecolor", nullptr, Colours::Mono, true, true, true},
+      {"", "xterm", nullptr, nullptr, Colours::Ansi, true, true, true},  // an empty NO_COLOR is unset
+      {nullptr, "vt100", nullptr, nullptr, Colours::Mono, false, false, false},
+      {nullptr, "dumb", nullptr, nullptr, Colours::Mono, false, false, false},
+      {nullptr, nullptr, nullptr, nullptr, Colours::Mono, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.term ? row.term : "(no TERM)");
+    const TerminalTraits t = TraitsFor(row.noColor, row.term, row.colorTerm, row.tmux);
+    EXPECT_EQ(t.colours, row.colours);
+    EXPECT_EQ(t.backgroundErase, row.erase);
+    EXPECT_EQ(t.columnMoves, row.moves);
+    EXPECT_EQ(t.repeat, row.repeat);
+  }
+}
+
+TEST(TerminalRenderer, BrownIsBrownWhereverTheTerminalCanShowIt) {
+  struct Row {
+    const char *term, *colorTerm;
+    std::string whiteOnBrown, whiteOnBlue, brownOnBlue;
+  };
+  const Row rows[] = {
+      {"xterm-256color", nullptr, "\x1b[0;97;48;5;130m", "\x1b[0;97;44m", "\x1b[0;38;5;130;44m"},
+      {"tmux-256color", nullptr, "\x1b[0;97;48;5;130m", "\x1b[0;97;44m", "\x1b[0;38;5;130;44m"},
+      {"xterm", nullptr, "\x1b[0;97;43m", "\x1b[0;97;44m", "\x1b[0;33;44m"},
+      {"xterm-256color", "truecolor", "\x1b[0;38;2;255;255;255;48;2;170;85;0m",
+       "\x1b[0;38;2;255;255;255;48;2;0;0;170m", "\x1b[0;38;2;170;85;0;48;2;0;0;170m"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.term) + (row.colorTerm ? " truecolor" : ""));
+    TerminalRenderer r(TraitsFor(nullptr, row.term, row.colorTerm, nullptr));
+    EXPECT_EQ(r.AttrSequence(0x6F), row.whiteOnBrown);
+    EXPECT_EQ(r.AttrSequence(0x1F), row.whiteOnBlue);
+    EXPECT_EQ(r.AttrSequence(0x16), row.brownOnBlue);
+  }
+  // A change of colour alone says the same.
+  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  ScreenImage want = BlueScreen();
+  std::string out;
+  r.Render(want, out);
+  want.At(3, 3) = {'x', 0x6F};
+  out.clear();
+  r.Render(want, out);
+  EXPECT_NE(out.find("\x1b[48;5;130mx"), std::string::npos) << out;
+}
+
+TEST(TerminalRenderer, AFullRedrawSendsTheCursorAgain) {
+  // After a resize, a stop or the size notice the terminal's cursor may be
+  // hidden, whatever the renderer last sent.
+  for (const bool visible : {true, false}) {
+    TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+    ScreenImage want = BlueScreen();
+    want.cursorVisible = visible;
+    want.cursorRow = 12;
+    want.cursorCol = 30;
+    std::string out;
+    r.Render(want, out);
+    r.Invalidate();
+    out.clear();
+    r.Render(want, out);
+    TerminalModel term;
+    term.cursorVisible = !visible;
+    term.Apply(out);
+    EXPECT_EQ(FirstDifference(term, want), "") << out;
+    EXPECT_NE(out.find(visible ? "\x1b[?25h" : "\x1b[?25l"), std::string::npos) << out;
+  }
+}
+
+TEST(TerminalRenderer, MonochromeShadowsAreNeverReverseVideo) {
+  // A window's shadow (blanks in black) and the input panel's (full blocks
+  // in black on blue), beside a light panel that is reverse video.
+  for (const char* term : {"xterm", "vt100"}) {
+    SCOPED_TRACE(term);
+    TerminalRenderer r(TraitsFor("1", term, nullptr, nullptr));
+    ScreenImage want = BlueScreen();
+    for (int col = 18; col <= 61; ++col) want.At(10, col) = {' ', 0x4F};
+    want.At(10, 62) = want.At(10, 63) = {219, 0x10};
+    for (int col = 20; col <= 63; ++col) want.At(11, col) = {219, 0x10};
+    for (int col = 5; col <= 30; ++col) want.At(20, col) = {' ', 0x00};
+    std::string out;
+    r.Render(want, out);
+    TerminalModel model;
+    model.Apply(out);
+    EXPECT_EQ(FirstDifference(model, want, Colours::Mono), "");
+    for (int col = 62; col <= 63; ++col) {
+      const Look& l = model.At(10, col);
+      EXPECT_TRUE(l.ch == ' ' && !l.reverse && !l.bold && l.bg < 0) << col;
+    }
+    for (int col = 20; col <= 63; ++col) EXPECT_FALSE(model.At(11, col).reverse) << col;
+    for (int col = 5; col <= 30; ++col) EXPECT_FALSE(model.At(20, col).reverse) << col;
+    EXPECT_TRUE(model.At(10, 30).reverse);  // the panel itself
+  }
+}
+
+TEST(TerminalRenderer, TheFirstFrameIsAClearInTheCommonestBackground) {
+  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  std::string out;
+  r.Render(BlueScreen(), out);
+  EXPECT_EQ(out, "\x1b[0;97;44m\x1b[H\x1b[2J\x1b[?25l");
+  // Where erasing leaves the terminal's own colours, every cell is written.
+  TerminalRenderer plain(TraitsFor(nullptr, "ansi", nullptr, nullptr));
+  out.clear();
+  plain.Render(BlueScreen(), out);
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J\x1b[0;97;44m", 0), 0u) << out.substr(0, 40);
+  EXPECT_GT(out.size(), static_cast<std::size_t>(kScreenCells));
+}
+
+TEST(TerminalRenderer, RowsOfBlanksAreErasedWhereThatIsCheaper) {
+  struct Row {
+    const char* what;
+    int row, from, to;
+    std::string sent;
+  };
+  const Row rows[] = {
+      {"to the end of the row", 5, 30, 80, "\x1b[5;30H\x1b[40m\x1b[K"},
+      {"inside a row", 5, 30, 59, "\x1b[5;30H\x1b[40m\x1b[30X"},
+      {"two cells: written", 5, 30, 31, "\x1b[5;30H\x1b[40m  "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+    TerminalModel term;
+    ScreenImage want = BlueScreen();
+    std::string out;
+    r.Render(want, out);
+    term.Apply(out);
+    for (int col = row.from; col <= row.to; ++col) want.At(row.row, col) = {' ', 0x0F};
+    out.clear();
+    r.Render(want, out);
+    term.Apply(out);
+    EXPECT_EQ(FirstDifference(term, want), "");
+    EXPECT_EQ(out, row.sent);
+  }
+}
+
+TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
+  // Every cell from the window's corner to the end of the screen is blue
+  // again: one erase to the end of the screen does them all.
+  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  TerminalModel term;
+  ScreenImage want = BlueScreen();
+  for (int row = 10; row <= 14; ++row) {
+    for (int col = 10; col <= 40; ++col) want.At(row, col) = {static_cast<std::uint8_t>(row == 10 ? 205 : ' '), 0x0E};
+  }
+  std::string out;
+  r.Render(want, out);
+  term.Apply(out);
+  want = BlueScreen();
+  out.clear();
+  r.Render(want, out);
+  term.Apply(out);
+  EXPECT_EQ(FirstDifference(term, want), "");
+  EXPECT_EQ(out, "\x1b[4A\x1b[97;44m\x1b[J");  // the cursor was left on column 10 by the last erase
+}
+
+// The program's own frames, from the tour of every menu item: each one
+// rendered, replayed on the model and compared cell for cell, with a full
+// redraw now and then as after a resize.
+class CheckingConsole : public Console {
+ public:
+  CheckingConsole(std::vector<int> keys, TerminalTraits traits) : keys_(std::move(keys)), renderer_(traits) {}
+
+  int ReadKey() override {
+    if (next_ >= keys_.size()) throw KeysExhausted();
+    return keys_[next_++];
+  }
+  void Wait(double) override {}
+  void Beep() override {}
+  void Show(const ScreenImage& screen, FrameKind) override {
+    if (++frames % 97 == 0) renderer_.Invalidate();
+    std::string out;
+    renderer_.Render(screen, out);
+    bytes += out.size();
+    term_.Apply(out);
+    if (firstFault.empty()) {
+      const std::string d = FirstDifference(term_, screen, renderer_.traits().colours);
+      if (!d.empty()) firstFault = "frame " + std::to_string(frames) + ": " + d;
+    }
+  }
+  void End(const ScreenImage& screen) override { Show(screen, FrameKind::Still); }
+
+  int frames = 0;
+  std::size_t bytes = 0;
+  std::string firstFault;
+
+ private:
+  std::vector<int> keys_;
+  std::size_t next_ = 0;
+  TerminalRenderer renderer_;
+  TerminalModel term_;
+};
+
+TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
+  std::ifstream in(STIRPS_TOUR_FILE, std::ios::binary);
+  ASSERT_TRUE(in) << STIRPS_TOUR_FILE;
+  const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";  // and Quit
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    CheckingConsole console(ParseKeyScript(script), kind.traits);
+    auto p = std::make_unique<Program>(console);
+    try {
+      RunProgram(*p);
+      console.End(p->ui.screen.image);
+    } catch (const KeysExhausted&) {
+      ADD_FAILURE() << "the tour did not end the program";
+    }
+    EXPECT_GT(console.frames, 500);
+    EXPECT_EQ(console.firstFault, "");
+  }
 }
 
 }  // namespace

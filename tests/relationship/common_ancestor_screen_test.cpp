@@ -6,21 +6,16 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
 
-bool RunOnBlue(Harness& h) {
-  return h.Run([](Program& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunCommonAncestorCalculator(p);
-  });
+RunEnd RunOnBlue(Harness& h) {
+  return OnBlueScreen(h).Run(RunCommonAncestorCalculator);
 }
 
 std::vector<std::string> AnswerLines(const Harness& h) {
@@ -32,7 +27,7 @@ std::string SecondRow(const Harness& h) { return h.Text(21, 20, 37); }
 
 TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
   Harness h;
-  EXPECT_FALSE(RunOnBlue(h));  // waiting for the first person
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the first person
   struct Line {
     int row, col;
     const char* text;
@@ -62,8 +57,8 @@ TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
   }
   EXPECT_EQ(h.Text(1, 2, 76), "╔" + Repeated("═", 21) + " Common Ancestor Relationships " + Repeated("═", 22) + "╗");
   EXPECT_EQ(h.Text(18, 2, 76), "╚" + Repeated("═", 74) + "╝");
-  EXPECT_EQ(h.p.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
-  EXPECT_EQ(h.Attr(10, 20), kYellowOnBlack);
+  EXPECT_EQ(h.ui.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
+  EXPECT_EQ(h.Attr(10, 20), kResultAttr);
   EXPECT_EQ(h.Attr(10, 78), 0x1F);  // no shadow
   EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
@@ -71,14 +66,11 @@ TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
 
 TEST(CommonAncestorScreen, BadFirstNumberAsksTheFirstAgain) {
   Harness h("13<Enter>11.1<Enter>012<Enter>21x<Enter><Enter>11<Enter>12<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 5);
   EXPECT_EQ(h.Waits(), std::vector<double>(5, 2.0));
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string text;
-    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
-    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 22, 23, 37), "That is an invalid number. Try again.");
   }
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 11 and No. 12 are", "siblings"}));
 }
@@ -87,7 +79,7 @@ TEST(CommonAncestorScreen, BadSecondNumberKeepsTheFirst) {
   // Were the first asked again, "32" would be taken for it and the keys
   // would run out at the second prompt.
   Harness h("21<Enter>30<Enter>32<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: 21", 37));
   EXPECT_EQ(SecondRow(h), Padded("  Enter No. of second person: 32", 37));
@@ -96,38 +88,38 @@ TEST(CommonAncestorScreen, BadSecondNumberKeepsTheFirst) {
 
 TEST(CommonAncestorScreen, EqualNumbersAskBothAgain) {
   Harness h("1<Enter> 1 <Enter>");
-  EXPECT_FALSE(RunOnBlue(h));  // asked for the first person again
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // asked for the first person again
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
   EXPECT_EQ(SecondRow(h), Padded("", 37));
-  EXPECT_EQ(h.p.screen.cursorRow(), 20);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 20);
 
   h.Keys("1<Enter>101<Enter>");
   // The routine starts afresh on the same program: the screen and the
   // panel are drawn anew, the answer is reached with no further refusal.
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 1 is No. 101's", "8th great grandparent"}));
 }
 
 TEST(CommonAncestorScreen, EqualNumbersThenANewPairGiveTheAnswer) {
   Harness h("12<Enter>12<Enter>42<Enter>11<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"No. 42 is No. 11's", "great grandnephew/niece"}));
 }
 
 TEST(CommonAncestorScreen, AnswerRepeatsTheNumbersWithoutTheirBlanks) {
   Harness h("  51 <Enter> 52<Enter>");
-  EXPECT_TRUE(RunOnBlue(h));
+  EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 0);
   // Rows 2 to 5, columns 38 to 73; the phrase keeps its leading blank.
   EXPECT_EQ(h.Text(2, 38, 1), "╔");
   EXPECT_EQ(h.Text(5, 73, 1), "╝");
   EXPECT_EQ(h.Text(3, 46, 21), "No. 51 and No. 52 are");
   EXPECT_EQ(h.Text(4, 50, 12), " 4th cousins");
-  EXPECT_EQ(h.Attr(4, 50), kYellowOnBlack);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.Attr(4, 50), kResultAttr);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   // The box is gone; the panel with the entries as typed stays.
   EXPECT_EQ(Trimmed(h.Text(10, 1, 37)), "");
   EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person:   51 ", 37));

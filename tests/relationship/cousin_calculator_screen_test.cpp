@@ -6,22 +6,17 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kYellowOnBlack = 0x0E;
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
-  const bool returned = h.Run([](Program& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    RunCousinCalculator(p);
-  });
+  const bool returned = RunEnd::Returned == OnBlueScreen(h).Run(RunCousinCalculator);
   EXPECT_EQ(returned, expectReturn);
 }
 
@@ -54,11 +49,11 @@ TEST(CousinCalculatorScreen, ChartRowsStandInTheChartWindow) {
   }
   EXPECT_EQ(h.Text(2, 3, 72), "╔" + Repeated("═", 70) + "╗");
   EXPECT_EQ(h.Text(17, 3, 1), "╚");
-  EXPECT_EQ(h.Attr(12, 10), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(12, 10), kResultAttr);
   // The arrows and the block are the code page's own characters.
-  EXPECT_EQ(h.p.screen.image.At(5, 9).ch, 25);
-  EXPECT_EQ(h.p.screen.image.At(5, 12).ch, 25);
-  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.p.screen.image.At(12, c).ch, 219);
+  EXPECT_EQ(h.ui.screen.image.At(5, 9).ch, 25);
+  EXPECT_EQ(h.ui.screen.image.At(5, 12).ch, 25);
+  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.ui.screen.image.At(12, c).ch, 219);
   EXPECT_EQ(h.Attr(10, 75), 0);  // the shadow on the right
 }
 
@@ -70,8 +65,8 @@ TEST(CousinCalculatorScreen, PromptsInTheRedPanel) {
   EXPECT_EQ(h.Text(20, 20, 38), Padded("Enter No. of person at left: 2", 38));
   EXPECT_EQ(h.Text(21, 20, 38), Padded("Enter No. of person at top:", 38));
   EXPECT_EQ(h.Attr(20, 20), 0x4F);
-  EXPECT_EQ(h.p.screen.cursorRow(), 21);
-  EXPECT_EQ(h.p.screen.cursorCol(), 48);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 21);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 48);
 }
 
 TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
@@ -80,11 +75,8 @@ TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
   EXPECT_EQ(h.Beeps(), 6);
   EXPECT_EQ(h.Waits(), std::vector<double>(6, 2.0));
   // Each refusal is the invalid-number box over the panel's lower rows.
-  for (const auto& e : h.console.events()) {
-    if (e.kind != ConsoleEvent::Kind::Wait) continue;
-    std::string text;
-    for (int c = 23; c <= 59; ++c) text += static_cast<char>(e.screen.At(22, c).ch);
-    EXPECT_EQ(text, "That is an invalid number. Try again.");
+  for (const ScreenImage& screen : h.WaitScreens()) {
+    EXPECT_EQ(ShownText(screen, 22, 23, 37), "That is an invalid number. Try again.");
   }
   // Each asking blanked the earlier entry; the last one scrolls within its field.
   EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: ◄enerations ║");
@@ -108,15 +100,15 @@ TEST(CousinCalculatorScreen, BadTopNumberKeepsTheLeftNumber) {
 TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
   Harness h("5<Enter>5<Enter>");
   RunOnBlue(h);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
   // Rows 2 to 6, columns 34 to 78, lines centred inside.
   EXPECT_EQ(h.Text(2, 34, 1), "╔");
   EXPECT_EQ(h.Text(6, 78, 1), "╝");
   EXPECT_EQ(h.Text(3, 38, 36), "Your great great great grandparent's");
   EXPECT_EQ(h.Text(4, 46, 20), "fifth cousin is your");
   EXPECT_EQ(h.Text(5, 40, 32), "fifth cousin, five times removed");
-  EXPECT_EQ(h.Attr(3, 38), kYellowOnBlack);
+  EXPECT_EQ(h.Attr(3, 38), kResultAttr);
   // The chart is gone: its left part is blue background again.
   EXPECT_EQ(Trimmed(h.Text(12, 1, 33)), "");
   EXPECT_EQ(h.Attr(12, 4), 0x1F);
@@ -172,7 +164,7 @@ constexpr const char* kCousinFromMenus = "<Up><Up><Up><Enter><Enter>2<Enter>2<En
 
 TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
   Harness h(kCousinFromMenus);
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandparent's", "second cousin is your",
@@ -182,11 +174,11 @@ TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
 
 TEST(CousinCalculatorScreen, NextChoiceRemovesTheAnswerAndThePanel) {
   Harness h(std::string(kCousinFromMenus) + "<Enter>");  // "Main Menu"
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   for (int row = 2; row <= 10; ++row) EXPECT_EQ(Trimmed(h.Text(row, 34, 47)), "") << row;
   for (int row = 19; row <= 23; ++row) EXPECT_EQ(Trimmed(h.Text(row, 18, 46)), "") << row;
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the main menu alone
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the main menu alone
 }
 
 }  // namespace

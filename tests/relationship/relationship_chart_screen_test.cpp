@@ -4,24 +4,20 @@
 #include <string>
 
 #include "relationship/routines.h"
-#include "screen_text.h"
+#include "support/screen_reading.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-bool RunOnBlue(Harness& h) {
-  return h.Run([](Program& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    ShowRelationshipChart(p);
-  });
+RunEnd RunOnBlue(Harness& h) {
+  return OnBlueScreen(h).Run(ShowRelationshipChart);
 }
 
 TEST(RelationshipChartScreen, RowsStandOnThePage) {
   Harness h;
-  EXPECT_FALSE(RunOnBlue(h));  // waiting for the key
+  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the key
   const char* rows[] = {
       "Great   Great    Great     1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
       "Great   Grand-   Great     3 Times     3 Times     3 Times     3 Times",
@@ -59,10 +55,10 @@ TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
   for (const char* key : {"<Enter>", "x", "<F1>", "<Esc>"}) {
     SCOPED_TRACE(key);
     Harness h(key);
-    EXPECT_TRUE(RunOnBlue(h));
+    EXPECT_EQ(RunOnBlue(h), RunEnd::Returned);
     EXPECT_EQ(h.console.keysLeft(), 0u);  // an extended key is taken whole
-    EXPECT_EQ(h.p.windows.windowCount, 0);
-    EXPECT_EQ(h.p.work.resultWindowOpen, 0);
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.work.resultWindowOpen, 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(Trimmed(h.Row(row)), "") << row;
     EXPECT_EQ(h.Attr(13, 40), 0x1F);
   }
@@ -70,7 +66,7 @@ TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
 
 TEST(RelationshipChartScreen, BackInTheSubMenuOnMainMenu) {
   Harness h("<Up><Up><Up><Enter><Down><Down><Enter>q");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
   EXPECT_EQ(Trimmed(h.Text(13, 33, 48)), "");

@@ -3,27 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kBar = 0x70;   // black on light grey
-constexpr int kMenu = 0x0F;  // white on black
 
 int BarRow(const Harness& h) {
   for (int row = 3; row <= 10; ++row) {
-    if (h.Attr(row, 3) == kBar) return row;
+    if (h.Attr(row, 3) == kBarAttr) return row;
   }
   return 0;
 }
 
 TEST(MenuTree, FirstMainMenuHighlightsHelp) {
   Harness h;
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
   EXPECT_EQ(BarRow(h), 9);
-  EXPECT_EQ(h.Attr(9, 2), kMenu);  // the frame keeps the menu colours
+  EXPECT_EQ(h.Attr(9, 2), kMenuAttr);  // the frame keeps the menu colours
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen
 }
 
@@ -35,7 +34,7 @@ TEST(MenuTree, KeyTypedDuringWelcomeActsInMainMenu) {
 
 TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x");  // Date Information, closed by a key
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
   EXPECT_EQ(BarRow(h), 6);
@@ -43,9 +42,9 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
 
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x<Enter><Enter>");
-  EXPECT_TRUE(h.RunProgram());
-  EXPECT_EQ(h.p.screen.cursorRow(), 22);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 22);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
 }
 
 TEST(MenuTree, AhnentafelMenuIsAsTallAsTheMainMenu) {
@@ -64,7 +63,7 @@ TEST(MenuTree, EscInSubMenuGoesToMainMenuOnQuit) {
 
 TEST(MenuTree, EscInMainMenuKeepsTheBar) {
   Harness h("<Up><Esc>");
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(BarRow(h), 8);
 }
 

@@ -13,10 +13,8 @@ namespace {
 // A harness whose screen is the one shown during the n-th timed wait.
 Harness ScreenDuringWait(const Harness& h, std::size_t n) {
   Harness view;
-  std::size_t seen = 0;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait && seen++ == n) view.p.screen.image = e.screen;
-  }
+  const std::vector<ScreenImage> screens = h.WaitScreens();
+  if (n < screens.size()) view.ui.screen.image = screens[n];
   return view;
 }
 
@@ -95,7 +93,7 @@ TEST(Menus, LongestItemFillsTheInside) {
 
 TEST(Help, PageAndWayBack) {
   Harness h("<Enter>");  // the bar starts on Help
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(1, 2, 1), "┌");
   EXPECT_EQ(h.Text(24, 80, 1), "┘");
   EXPECT_EQ(h.Text(1, 22, 38), "─ ROUTINES IN THIS VERSION OF STIRPS ─");
@@ -113,7 +111,7 @@ TEST(Help, PageAndWayBack) {
 
 TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
   Harness h("<Enter><F7>");  // an extended key too
-  EXPECT_FALSE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on Quit
   EXPECT_EQ(h.console.keysLeft(), 0u);
@@ -124,7 +122,7 @@ TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
 TEST(Help, ModifiedKeysCloseThePageWhole) {
   for (const char* key : {"<Alt-P>", "<Alt-Enter>", "<Shift-Tab>", "<Centre>", "<Unknown>", "<Shift-F3>"}) {
     Harness h(std::string("<Enter>") + key);
-    EXPECT_FALSE(h.RunProgram()) << key;
+    EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << key;
     EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
     EXPECT_EQ(h.Attr(10, 3), 0x70) << key;
   }
@@ -132,12 +130,12 @@ TEST(Help, ModifiedKeysCloseThePageWhole) {
 
 TEST(Help, EnterAtOnceAfterHelpQuits) {
   Harness h("<Enter>x<Enter>");
-  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
 }
 
 TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
   Harness h("<Down><Enter>");
-  EXPECT_TRUE(h.RunProgram());
+  EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
   EXPECT_EQ(h.Text(9, 11, 1), "┌");
   EXPECT_EQ(h.Text(19, 70, 1), "┘");
   EXPECT_EQ(h.Attr(12, 40), 0x4F);
@@ -149,10 +147,10 @@ TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
               Cp437ToUtf8(quit_page::kLines[i]));
   }
   for (int i = 2; i <= 5; ++i) EXPECT_EQ(quit_page::kLines[static_cast<std::size_t>(i)].substr(0, 14), std::string(13, ' ') + quit_page::kLines[static_cast<std::size_t>(i)][13]);
-  EXPECT_EQ(h.p.screen.cursorRow(), 22);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
-  EXPECT_EQ(h.p.screen.currentAttr, 0x1F);
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // not closed
+  EXPECT_EQ(h.ui.screen.cursorRow(), 22);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
+  EXPECT_EQ(h.ui.screen.currentAttr, 0x1F);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // not closed
 }
 
 }  // namespace

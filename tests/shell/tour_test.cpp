@@ -17,10 +17,10 @@ TEST(Tour, EveryItemOnceAndBackToTheMainMenu) {
   std::stringstream script;
   script << file.rdbuf();
   Harness h(script.str());
-  EXPECT_FALSE(h.RunProgram());  // waiting in the main menu
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // waiting in the main menu
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on "Quit"
-  EXPECT_EQ(h.p.windows.windowCount, 1);  // the menu itself
+  EXPECT_EQ(h.ui.windows.windowCount, 1);  // the menu itself
   // The only beep and timed boxes: the welcome screen and the Soundex
   // prefix hint for "van Dyke". A refused answer would add more.
   EXPECT_EQ(h.Beeps(), 1);

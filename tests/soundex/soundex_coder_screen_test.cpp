@@ -8,24 +8,20 @@
 #include "platform/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
-#include "ui/program.h"
+#include "support/screen_reading.h"
+#include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kBlue = 0x1F;      // white on blue: the background
-constexpr int kBrown = 0x6F;     // white on brown: table window and boxes
-constexpr int kRed = 0x4F;       // white on red: the input panel
-constexpr int kResult = 0x0E;    // yellow on black
-constexpr int kBar = 0x70;       // the menu bar
 constexpr int kResultRow = 3;    // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
 // The routine as the menu tree starts it: on a clear blue work area.
-void RunCoder(Program& p) {
+void RunCoder(Toolkit& p, SoundexState& soundex) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
-  RunSoundexCoder(p);
+  RunSoundexCoder(p, soundex);
 }
 
 // The inside of the result window, with the blanks around the sentence.
@@ -37,56 +33,36 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-std::string Trim(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-// The screens shown during the timed waits, in order.
-std::vector<ScreenImage> WaitScreens(const Harness& h) {
-  std::vector<ScreenImage> out;
-  for (const auto& e : h.console.events()) {
-    if (e.kind == ConsoleEvent::Kind::Wait) out.push_back(e.screen);
-  }
-  return out;
-}
-
-std::string TextOf(const ScreenImage& image, int row, int col, int length) {
-  std::string codes;
-  for (int c = col; c < col + length; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
 
 TEST(SoundexCoder, ShowsTheTableAndAsksForAName) {
   Harness h;
-  EXPECT_FALSE(h.Run(RunCoder));  // waiting for the name
+  EXPECT_EQ(h.Run(RunCoder), RunEnd::WaitingForKey);  // waiting for the name
   EXPECT_EQ(h.Text(2, 2, 38), "╔══════ Soundex Coding System ═══════╗");
   EXPECT_EQ(h.Text(3, 2, 38), "║ 1 = B,P,F,V               4 = L    ║");
   EXPECT_EQ(h.Text(4, 2, 38), "║ 2 = C,S,K,G,J,Q,X,Z       5 = M,N  ║");
   EXPECT_EQ(h.Text(5, 2, 38), "║ 3 = D,T                   6 = R    ║");
-  EXPECT_EQ(h.Attr(4, 4), kBrown);
+  EXPECT_EQ(h.Attr(4, 4), kIntroductionAttr);
   EXPECT_EQ(h.Text(12, 18, 1), "╔");
   EXPECT_EQ(h.Text(14, 61, 1), "╝");
   EXPECT_EQ(h.Text(13, 20, 13), "Enter name:  ");
-  EXPECT_EQ(h.Attr(13, 40), kRed);
-  EXPECT_EQ(h.p.screen.cursorRow(), 13);
-  EXPECT_EQ(h.p.screen.cursorCol(), 32);
+  EXPECT_EQ(h.Attr(13, 40), kPanelAttr);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 13);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 32);
 }
 
 TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   Harness h("Robert<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Robert is R163");
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Robert is R163");
   EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
   EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
-  EXPECT_EQ(h.Attr(kResultRow, 50), kResult);
+  EXPECT_EQ(h.Attr(kResultRow, 50), kResultAttr);
   EXPECT_EQ(h.Text(6, 2, 20), std::string(20, ' '));  // the table window is gone
-  EXPECT_EQ(h.Attr(6, 2), kBlue);
-  EXPECT_EQ(h.p.windows.windowCount, 1);
-  EXPECT_EQ(h.p.work.resultWindowOpen, -1);
-  EXPECT_EQ(h.p.work.panelTop, 12);
-  EXPECT_EQ(h.p.work.panelLines, 1);
+  EXPECT_EQ(h.Attr(6, 2), kBackgroundAttr);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
+  EXPECT_EQ(h.ui.work.panelTop, 12);
+  EXPECT_EQ(h.ui.work.panelLines, 1);
   EXPECT_EQ(h.Text(13, 20, 20), "Enter name: Robert  ");
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_TRUE(h.Waits().empty());
@@ -113,10 +89,10 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
   for (const ProgramCase& c : cases) {
     SCOPED_TRACE(c.typed);
     Harness h(kToSoundexCoder + c.typed + "<Enter>");
-    EXPECT_FALSE(h.RunProgram());
-    EXPECT_EQ(Trim(ResultInside(h)), c.sentence);
+    EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+    EXPECT_EQ(Trimmed(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Text(2, 2, 30), "╔══════ Soundex Menu ════════╗");
-    EXPECT_EQ(h.Attr(5, 3), kBar);  // "Main Menu"
+    EXPECT_EQ(h.Attr(5, 3), kBarAttr);  // "Main Menu"
     const int typedCells = static_cast<int>(Utf8ToCp437(c.typed).size());
     EXPECT_EQ(h.Text(13, 20, 12 + typedCells), "Enter name: " + c.typed);  // as typed
     EXPECT_EQ(h.Beeps(), c.hint ? 1 : 0);
@@ -126,29 +102,29 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
 
 TEST(SoundexCoder, PrefixHintStandsTwoSecondsBesideTheResult) {
   Harness h("Lee<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
-  const std::vector<ScreenImage> waits = WaitScreens(h);
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
+  const std::vector<ScreenImage> waits = h.WaitScreens();
   ASSERT_EQ(waits.size(), 1u);
   EXPECT_EQ(h.Waits(), std::vector<double>{2});
   EXPECT_EQ(h.Beeps(), 1);
   const ScreenImage& during = waits[0];
-  EXPECT_EQ(TextOf(during, 21, 21, 38), "╔════════════════════════════════════╗");
-  EXPECT_EQ(TextOf(during, 22, 21, 38), "║ Also try coding without the prefix ║");
-  EXPECT_EQ(during.At(22, 30).attr, kBrown);
+  EXPECT_EQ(ShownText(during, 21, 21, 38), "╔════════════════════════════════════╗");
+  EXPECT_EQ(ShownText(during, 22, 21, 38), "║ Also try coding without the prefix ║");
+  EXPECT_EQ(during.At(22, 30).attr, kIntroductionAttr);
   // The result window is already there under the hint, and stays as it was.
-  EXPECT_EQ(Trim(TextOf(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
+  EXPECT_EQ(Trimmed(ShownText(during, kResultRow, 35, 43)), "Soundex code for Lee is L000");
   for (int row = 2; row <= 5; ++row) {
     for (int col = 34; col <= 80; ++col) {
-      EXPECT_EQ(h.p.screen.image.At(row, col).ch, during.At(row, col).ch) << row << "," << col;
-      EXPECT_EQ(h.p.screen.image.At(row, col).attr, during.At(row, col).attr) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).ch, during.At(row, col).ch) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).attr, during.At(row, col).attr) << row << "," << col;
     }
   }
   // The hint has gone, with its shadow, and nothing else closed with it.
   for (int row = 21; row <= 24; ++row) {
     EXPECT_EQ(h.Row(row), std::string(80, ' ')) << row;
-    EXPECT_EQ(h.Attr(row, 40), kBlue) << row;
+    EXPECT_EQ(h.Attr(row, 40), kBackgroundAttr) << row;
   }
-  EXPECT_EQ(h.p.windows.windowCount, 1);
+  EXPECT_EQ(h.ui.windows.windowCount, 1);
 }
 
 // Entries that leave nothing to code are refused and asked for again.
@@ -156,30 +132,30 @@ TEST(SoundexCoder, RefusesEntriesWithoutALetter) {
   for (const std::string refused : {"", "    ", "12345678", "--", ",Smith", "éñ"}) {
     SCOPED_TRACE("'" + refused + "'");
     Harness h(refused + "<Enter>Smith<Enter>");
-    ASSERT_TRUE(h.Run(RunCoder));
+    ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
     EXPECT_EQ(h.Beeps(), 1);
     EXPECT_EQ(h.Waits(), std::vector<double>{2});
-    const std::vector<ScreenImage> waits = WaitScreens(h);
+    const std::vector<ScreenImage> waits = h.WaitScreens();
     ASSERT_EQ(waits.size(), 1u);
-    EXPECT_EQ(TextOf(waits[0], 22, 22, 36), " Not a valid name. Please re-enter. ");
+    EXPECT_EQ(ShownText(waits[0], 22, 22, 36), " Not a valid name. Please re-enter. ");
     // The old entry was blanked before the prompt came back.
     EXPECT_EQ(h.Text(13, 20, 37), "Enter name: Smith" + std::string(20, ' '));
-    EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
-    EXPECT_EQ(h.p.windows.windowCount, 1);
+    EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Smith is S530");
+    EXPECT_EQ(h.ui.windows.windowCount, 1);
   }
 }
 
 TEST(SoundexCoder, EachRefusalGetsItsOwnMessage) {
   Harness h("<Enter>123<Enter>Pfister<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 2);
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2}));
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }
 
 TEST(SoundexCoder, LongNameIsCutInsideTheFrame) {
   Harness h("Bartholomew-Fitzgerald<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Text(kResultRow, 34, 45), "║Soundex code for Bartholomew-Fit... is B634║");
   EXPECT_EQ(h.Attr(kResultRow, 79), 0);  // the shadow, untouched
   EXPECT_EQ(h.Text(kResultRow, 79, 2), "  ");
@@ -189,12 +165,12 @@ TEST(SoundexCoder, LongNameIsCutInsideTheFrame) {
 // panel's frame holds and a refused entry is wiped whole.
 TEST(SoundexCoder, EntryStaysInsideThePanel) {
   Harness h("1234567890123456789012345678901234<Enter>Abcdefghijklmnopqrstuvwxyz<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 1);
   EXPECT_EQ(h.Text(13, 18, 44), "║ Enter name: Abcdefghijklmnopqrstuvwxyz   ║");
-  EXPECT_EQ(h.Attr(13, 61), kRed);
+  EXPECT_EQ(h.Attr(13, 61), kPanelAttr);
   EXPECT_EQ(h.Text(13, 62, 2), "██");
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
 }
 
 // The whole entry is coded however long, and a character the code page
@@ -211,8 +187,8 @@ TEST(SoundexCoder, LongAndForeignNames) {
   };
   for (const auto& c : cases) {
     Harness h(c.typed + "<Enter>");
-    ASSERT_TRUE(h.Run(RunCoder)) << c.typed;
-    EXPECT_EQ(Trim(ResultInside(h)), c.sentence);
+    ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned) << c.typed;
+    EXPECT_EQ(Trimmed(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Beeps(), 0);
   }
 }
@@ -220,20 +196,20 @@ TEST(SoundexCoder, LongAndForeignNames) {
 // A comma ends a text entry; the quoted form keeps one in the name.
 TEST(SoundexCoder, ReadsTheNameAsText) {
   Harness h("  Smith, John<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Smith is S530");
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Smith is S530");
 }
 
 TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
   Harness h("Robert<Enter>Pfister<Enter>");
-  ASSERT_TRUE(h.Run(RunCoder));
+  ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "3");
-  ASSERT_TRUE(h.Run([](Program& p) {
-    CloseWindow(p);  // as the menu tree's PrepareWorkArea would
-    RunCoder(p);
-  }));
+  ASSERT_EQ(h.Run([](Program& p) {
+    CloseWindow(p.ui);  // as the menu tree's PrepareWorkArea would
+    RunCoder(p.ui, p.soundex);
+  }), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
-  EXPECT_EQ(Trim(ResultInside(h)), "Soundex code for Pfister is P236");
+  EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }
 
 }  // namespace

@@ -1,36 +1,36 @@
 #include "support/harness.h"
 
-#include "platform/cp437.h"
 #include "platform/key_script.h"
 #include "shell/menu_tree.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 
 Harness::Harness(std::string_view script)
-    : console(ParseKeyScript(script)), program(std::make_unique<Program>(console)), p(*program) {}
+    : console(ParseKeyScript(script)), program(std::make_unique<Program>(console)), p(*program), ui(p.ui) {}
 
 void Harness::Keys(std::string_view script) { console.AddKeys(ParseKeyScript(script)); }
 
-bool Harness::Run(const std::function<void(Program&)>& fn) {
+RunEnd Harness::Run(const std::function<void(Program&)>& fn) {
   try {
     fn(p);
-    return true;
+    return RunEnd::Returned;
   } catch (const KeysExhausted&) {
-    return false;
+    return RunEnd::WaitingForKey;
   }
 }
 
-bool Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
-
-std::string Harness::Text(int row, int col, int length) const {
-  std::string codes;
-  for (int c = col; c < col + length && c <= kScreenCols; ++c) codes += static_cast<char>(p.screen.image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
+RunEnd Harness::Run(const std::function<void(Toolkit&)>& fn) {
+  return Run([&fn](Program& prog) { fn(prog.ui); });
 }
+
+RunEnd Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
+
+std::string Harness::Text(int row, int col, int length) const { return ShownText(ui.screen.image, row, col, length); }
 
 std::string Harness::Row(int row) const { return Text(row, 1, kScreenCols); }
 
-int Harness::Attr(int row, int col) const { return p.screen.image.At(row, col).attr; }
+int Harness::Attr(int row, int col) const { return ui.screen.image.At(row, col).attr; }
 
 std::string Harness::ScreenText() const {
   std::string out;
@@ -47,6 +47,14 @@ std::vector<double> Harness::Waits() const {
     if (e.kind == ConsoleEvent::Kind::Wait) waits.push_back(e.seconds);
   }
   return waits;
+}
+
+std::vector<ScreenImage> Harness::WaitScreens() const {
+  std::vector<ScreenImage> screens;
+  for (const auto& e : console.events()) {
+    if (e.kind == ConsoleEvent::Kind::Wait) screens.push_back(e.screen);
+  }
+  return screens;
 }
 
 }  // namespace stirps::testing

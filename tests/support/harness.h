@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "platform/scripted_console.h"
-#include "ui/program.h"
+#include "shell/program.h"
 
 namespace stirps::testing {
+
+// How a run on the scripted console ended: the routine returned (for the
+// whole program: it ended through "Quit"), or the keys ran out while it was
+// waiting for one.
+enum class RunEnd { Returned, WaitingForKey };
 
 class Harness {
  public:
@@ -19,11 +24,16 @@ class Harness {
   explicit Harness(std::string_view script = {});
 
   void Keys(std::string_view script);
-  // Runs fn on the program; returns true when it returned, false when the
-  // keys ran out while it waited for one.
-  bool Run(const std::function<void(Program&)>& fn);
-  // Runs the whole program from start-up; true when it ended by "Quit".
-  bool RunProgram();
+  // Runs fn on the program until it returns or the keys run out.
+  RunEnd Run(const std::function<void(Program&)>& fn);
+  RunEnd Run(const std::function<void(Toolkit&)>& fn);
+  // A routine, called with the parts of the program its parameters name.
+  template <class... Parts>
+  RunEnd Run(void (*routine)(Parts&...)) {
+    return Run([routine](Program& prog) { CallWithParts(prog, routine); });
+  }
+  // Runs the whole program from start-up.
+  RunEnd RunProgram();
 
   // What the program's screen holds now.
   std::string Row(int row) const;                        // 80 cells as UTF-8
@@ -32,11 +42,14 @@ class Harness {
   std::string ScreenText() const;  // 25 rows joined by newlines
   // The durations of the timed waits, in order.
   std::vector<double> Waits() const;
+  // The screens shown during those waits, in the same order.
+  std::vector<ScreenImage> WaitScreens() const;
   int Beeps() const { return console.beeps(); }
 
   ScriptedConsole console;
   std::unique_ptr<Program> program;
   Program& p;
+  Toolkit& ui;  // p.ui
 };
 
 }  // namespace stirps::testing

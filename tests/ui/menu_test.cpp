@@ -12,22 +12,22 @@ class MenuTest : public ::testing::Test {
  protected:
   // An eight-item menu as the program sets it up.
   void SetUp() override {
-    MenuSettings& m = h.p.menu;
+    MenuSettings& m = h.ui.menu;
     for (int i = 1; i <= 8; ++i) m.menuItems[static_cast<std::size_t>(i)] = "Item " + std::to_string(i);
     m.menuCount = 8;
     m.menuTitle = " Title ";
     m.menuAttr = FNattr(15, 0);
     m.menuBarAttr = FNattr(0, 7);
     m.menuDefault = 7;
-    h.p.screen.SetColours(15, 1);
-    h.p.screen.Clear();
+    h.ui.screen.SetColours(15, 1);
+    h.ui.screen.Clear();
   }
 
   int Choose(std::string_view keys, int choiceIn = 0) {
     h.Keys(keys);
-    h.p.menu.menuChoice = choiceIn;
-    EXPECT_TRUE(h.Run(LightBarMenu));
-    return h.p.menu.menuChoice;
+    h.ui.menu.menuChoice = choiceIn;
+    EXPECT_EQ(h.Run(LightBarMenu), RunEnd::Returned);
+    return h.ui.menu.menuChoice;
   }
 
   int BarRow() const {
@@ -74,14 +74,14 @@ TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
 }
 
 TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
-  h.p.menu.menuDefault = 0;
+  h.ui.menu.menuDefault = 0;
   EXPECT_EQ(Choose("<Enter>"), 1);
 }
 
 TEST_F(MenuTest, BarCoversTheInsideWidthOnly) {
   h.Keys("<Down>");
-  h.p.menu.menuChoice = 2;
-  EXPECT_FALSE(h.Run(LightBarMenu));  // waiting with the bar on item 3
+  h.ui.menu.menuChoice = 2;
+  EXPECT_EQ(h.Run(LightBarMenu), RunEnd::WaitingForKey);  // waiting with the bar on item 3
   EXPECT_EQ(BarRow(), 3);
   EXPECT_EQ(h.Attr(5, 2), 0x0F);
   EXPECT_EQ(h.Attr(5, 30), 0x70);
@@ -91,10 +91,10 @@ TEST_F(MenuTest, BarCoversTheInsideWidthOnly) {
 }
 
 TEST_F(MenuTest, EscReturnsZeroAndLeavesTheScreenAsBefore) {
-  const ScreenImage before = h.p.screen.image;
+  const ScreenImage before = h.ui.screen.image;
   EXPECT_EQ(Choose("<Down><Esc>", 3), 0);
-  EXPECT_EQ(h.p.menu.menuBarLast, 4);
-  EXPECT_EQ(h.p.screen.image.cells, before.cells);
+  EXPECT_EQ(h.ui.menu.menuBarLast, 4);
+  EXPECT_EQ(h.ui.screen.image.cells, before.cells);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace stirps::testing {
 namespace {
 
-void BlueWithText(Program& p) {
+void BlueWithText(Toolkit& p) {
   p.screen.SetColours(15, 1);
   p.screen.Clear();
   for (int row = 1; row <= 25; ++row) {
@@ -22,7 +22,7 @@ void BlueWithText(Program& p) {
 
 TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
   struct Case {
-    void (*show)(Program&);
+    void (*show)(Toolkit&);
     int row, width;
     const char* text;
   } cases[] = {
@@ -35,19 +35,19 @@ TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
   for (const auto& c : cases) {
     Harness h;
     h.console.SetRecording(true);
-    BlueWithText(h.p);
-    h.p.messages.descendantText = " 12";
-    h.p.messages.ancestorText = " 3";
-    const ScreenImage before = h.p.screen.image;
-    ASSERT_TRUE(h.Run(c.show));
-    EXPECT_EQ(h.p.screen.image.cells, before.cells) << c.text;
+    BlueWithText(h.ui);
+    h.ui.messages.descendantText = " 12";
+    h.ui.messages.ancestorText = " 3";
+    const ScreenImage before = h.ui.screen.image;
+    ASSERT_EQ(h.Run(c.show), RunEnd::Returned);
+    EXPECT_EQ(h.ui.screen.image.cells, before.cells) << c.text;
     ASSERT_EQ(h.Waits(), std::vector<double>{2}) << c.text;
     EXPECT_EQ(h.Beeps(), 1);
     EXPECT_EQ(h.console.events().front().kind, ConsoleEvent::Kind::Beep);  // the beep comes first
     // What was shown during the wait: the box on its rows, the text centred.
     const ScreenImage& shown = h.console.events().back().screen;
     Harness view;
-    view.p.screen.image = shown;
+    view.ui.screen.image = shown;
     const int len = static_cast<int>(std::string(c.text).size());
     const int start = (2 * 21 + c.width) / 2 - len / 2;
     EXPECT_EQ(view.Text(c.row + 1, start, len), c.text);
@@ -60,12 +60,12 @@ TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
 
 TEST(MessageBoxes, NotDescendedWithFiveDigitNumbersFillsTheInside) {
   Harness h;
-  h.p.messages.descendantText = " 12345";
-  h.p.messages.ancestorText = " 16383";
+  h.ui.messages.descendantText = " 12345";
+  h.ui.messages.ancestorText = " 16383";
   h.console.SetRecording(true);
-  ASSERT_TRUE(h.Run(ShowNotDescended));
+  ASSERT_EQ(h.Run(ShowNotDescended), RunEnd::Returned);
   Harness view;
-  view.p.screen.image = h.console.events().back().screen;
+  view.ui.screen.image = h.console.events().back().screen;
   EXPECT_EQ(view.Text(20, 22, 38), "No. 12345 is not descended from 16383.");
   EXPECT_EQ(view.Text(20, 21, 1), "║");
   EXPECT_EQ(view.Text(20, 60, 1), "║");
@@ -73,14 +73,14 @@ TEST(MessageBoxes, NotDescendedWithFiveDigitNumbersFillsTheInside) {
 
 TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
   Harness h("x");
-  ASSERT_TRUE(h.Run(ShowInvalidNumber));
+  ASSERT_EQ(h.Run(ShowInvalidNumber), RunEnd::Returned);
   EXPECT_EQ(h.console.keysLeft(), 1u);
 }
 
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
-  OpenWindow(h.p, 2, 9, 21, 61, FNattr(14, 0), 1, 2, 0);
-  ASSERT_TRUE(h.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); }));
+  OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
+  ASSERT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
 }
@@ -97,42 +97,42 @@ TEST(PauseForKey, AnyKeystrokeButPastedText) {
   };
   for (const auto& c : cases) {
     Harness h(c.keys);
-    OpenWindow(h.p, 2, 9, 21, 61, FNattr(14, 0), 1, 2, 0);
-    EXPECT_TRUE(h.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); })) << c.keys;
+    OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
+    EXPECT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
     EXPECT_EQ(h.console.keysLeft(), c.left) << c.keys;
   }
   Harness pasteOnly("<Paste>Smith</Paste>");
-  EXPECT_FALSE(pasteOnly.Run([](Program& p) { PauseForKey(p, " Press ENTER to Continue "); }));
+  EXPECT_EQ(pasteOnly.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::WaitingForKey);
 }
 
 TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
-  BlueWithText(h.p);
-  const ScreenImage before = h.p.screen.image;
-  OpenWindow(h.p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
-  OpenWindow(h.p, 2, 41, 4, 36, FNattr(14, 0), 2, 2, 0);
-  h.p.work = {19, 2, -1, -1};
-  PrepareWorkArea(h.p);
-  EXPECT_EQ(h.p.windows.windowCount, 0);
-  EXPECT_EQ(h.p.work.resultWindowOpen, 1);
-  EXPECT_EQ(h.p.work.extraWindowOpen, 1);
+  BlueWithText(h.ui);
+  const ScreenImage before = h.ui.screen.image;
+  OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, 2, 41, 4, 36, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  h.ui.work = {19, 2, -1, -1};
+  PrepareWorkArea(h.ui);
+  EXPECT_EQ(h.ui.windows.windowCount, 0);
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);
+  EXPECT_EQ(h.ui.work.extraWindowOpen, 1);
   Harness view;
-  view.p.screen.image = before;
+  view.ui.screen.image = before;
   for (int row = 1; row <= 25; ++row) {
     const bool blanked = row >= 19;
     EXPECT_EQ(h.Text(row, 18, 46), blanked ? std::string(46, ' ') : view.Text(row, 18, 46)) << row;
   }
   EXPECT_EQ(h.Text(19, 1, 17), "background text o");  // left of column 18 untouched
-  EXPECT_EQ(h.p.screen.currentAttr, 0x1F);
+  EXPECT_EQ(h.ui.screen.currentAttr, 0x1F);
 }
 
 TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
   for (int flag : {0, 1}) {
     Harness h;
-    OpenWindow(h.p, 2, 34, 3, 45, FNattr(14, 0), 2, 2, 0);
-    h.p.work = {2, 0, flag, flag};
-    PrepareWorkArea(h.p);
-    EXPECT_EQ(h.p.windows.windowCount, 1);
+    OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+    h.ui.work = {2, 0, flag, flag};
+    PrepareWorkArea(h.ui);
+    EXPECT_EQ(h.ui.windows.windowCount, 1);
   }
 }
 

@@ -20,7 +20,7 @@ std::string Repeat(const std::string& s, int n) {
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); })) << keys;
+  EXPECT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned) << keys;
   return entry;
 }
 
@@ -56,7 +56,7 @@ TEST(LineEditor, EditingKeys) {
 TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
   Harness h(std::string(255, 'x') + "y<F1><Bksp>z<Enter>");
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(254, 'x') + "z");
   EXPECT_EQ(h.Beeps(), 2);  // y and F1
 }
@@ -64,27 +64,27 @@ TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
 TEST(LineEditor, ALongPasteBeepsOnceWhereItStops) {
   Harness h(std::string(250, 'x') + "<Paste>" + std::string(20, 'p') + "</Paste>q<Enter>");
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = ReadEntry(p, kPanelInsideRight); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(250, 'x') + std::string(5, 'p'));
   EXPECT_EQ(h.Beeps(), 2);  // the paste once, then q
 }
 
 TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
-  h.p.screen.SetColours(15, 4);
-  h.p.screen.Locate(13, 20);
-  ASSERT_TRUE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
+  h.ui.screen.SetColours(15, 4);
+  h.ui.screen.Locate(13, 20);
+  ASSERT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
-  EXPECT_EQ(h.p.screen.cursorRow(), 14);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
-  EXPECT_FALSE(h.p.screen.image.cursorVisible);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 14);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
+  EXPECT_FALSE(h.ui.screen.image.cursorVisible);
 }
 
 TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
   Harness h("<Tab>\x01Ø§<Alt-x>");
-  h.p.screen.Locate(13, 20);
-  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
+  h.ui.screen.Locate(13, 20);
+  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(13, 20, 6), "○☺■§  ");
 }
 
@@ -93,18 +93,18 @@ TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
 struct TenCellField {
   Harness h;
   explicit TenCellField(std::string_view keys) : h(keys) {
-    h.p.screen.Locate(13, 61);
-    h.p.screen.Print("|");
-    h.p.screen.Locate(13, 51);
+    h.ui.screen.Locate(13, 61);
+    h.ui.screen.Print("|");
+    h.ui.screen.Locate(13, 51);
   }
-  bool Type() {
-    return h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); });
+  RunEnd Type() {
+    return h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); });
   }
 };
 
 TEST(LineEditor, ALongEntryScrollsWithinItsField) {
   TenCellField f("abcdefghijklmn");
-  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.Type(), RunEnd::WaitingForKey);
   EXPECT_EQ(f.h.Text(13, 51, 11), "◄ghijklmn |");  // the marker, the latest eight, the cursor
   EXPECT_EQ(f.h.console.lastShown().cursorCol, 60);
   EXPECT_EQ(f.h.Text(13, 50, 1), " ");
@@ -112,33 +112,33 @@ TEST(LineEditor, ALongEntryScrollsWithinItsField) {
 
 TEST(LineEditor, BackspaceScrollsBack) {
   TenCellField f("abcdefghijkl<Bksp><Bksp><Bksp>");
-  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.Type(), RunEnd::WaitingForKey);
   EXPECT_EQ(f.h.Text(13, 51, 11), "abcdefghi |");  // nine fit with the cursor: no marker
   EXPECT_EQ(f.h.console.lastShown().cursorCol, 60);
 }
 
 TEST(LineEditor, EscClearsAScrolledField) {
   TenCellField f("abcdefghijklmnop<Esc>x");
-  EXPECT_FALSE(f.Type());
+  EXPECT_EQ(f.Type(), RunEnd::WaitingForKey);
   EXPECT_EQ(f.h.Text(13, 51, 11), "x         |");
   EXPECT_EQ(f.h.console.lastShown().cursorCol, 52);
 }
 
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
-  h.p.screen.Locate(13, 32);
-  EXPECT_FALSE(h.Run([](Program& p) { ReadEntry(p, kPanelInsideRight); }));
+  h.ui.screen.Locate(13, 32);
+  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
 
 TEST(InputPanel, FrameShadowAndColours) {
   Harness h;
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
-  h.p.work.panelTop = 12;
-  h.p.work.panelLines = 2;
-  DrawInputPanel(h.p);
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
+  h.ui.work.panelTop = 12;
+  h.ui.work.panelLines = 2;
+  DrawInputPanel(h.ui);
   EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeat("═", 42) + "╗");
   EXPECT_EQ(h.Text(13, 18, 44), "║" + std::string(42, ' ') + "║");
   EXPECT_EQ(h.Text(15, 18, 1), "╚");
@@ -151,16 +151,16 @@ TEST(InputPanel, FrameShadowAndColours) {
   EXPECT_EQ(h.Text(16, 19, 44), Repeat("█", 44));
   EXPECT_EQ(h.Text(12, 64, 1), " ");  // nothing beyond the shadow
   EXPECT_EQ(h.Attr(12, 62), 0x1F);
-  EXPECT_EQ(h.p.screen.currentAttr, 0x4F);
+  EXPECT_EQ(h.ui.screen.currentAttr, 0x4F);
 }
 
 TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   Harness h("Smith<Enter>");
-  h.p.screen.SetColours(15, 4);
-  h.p.screen.Locate(13, 20);
-  h.p.screen.Print("old entry that is long");
+  h.ui.screen.SetColours(15, 4);
+  h.ui.screen.Locate(13, 20);
+  h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -174,22 +174,22 @@ namespace {
 TEST(InputPanel, ALongEntryIsKeptWholeAndNeverLeavesThePanel) {
   const std::string typed = "1234567890abcdefghijklmnopqrstuvwxyzABCDE";  // 41 characters
   Harness h(typed + "<Enter>");
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Clear();
-  h.p.work.panelTop = 12;
-  h.p.work.panelLines = 1;
-  DrawInputPanel(h.p);
-  const ScreenImage before = h.p.screen.image;
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Clear();
+  h.ui.work.panelTop = 12;
+  h.ui.work.panelLines = 1;
+  DrawInputPanel(h.ui);
+  const ScreenImage before = h.ui.screen.image;
   std::string entry;
-  ASSERT_TRUE(h.Run([&](Program& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }));
+  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, typed);
   EXPECT_EQ(h.Text(13, 20, 42), "Enter name: ◄" + typed.substr(typed.size() - 27) + " ║");
   // Nothing outside columns 19 to 60 of the row has changed.
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       if (row == 13 && col >= 19 && col <= 60) continue;
-      EXPECT_EQ(h.p.screen.image.At(row, col).ch, before.At(row, col).ch) << row << "," << col;
-      EXPECT_EQ(h.p.screen.image.At(row, col).attr, before.At(row, col).attr) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).ch, before.At(row, col).ch) << row << "," << col;
+      EXPECT_EQ(h.ui.screen.image.At(row, col).attr, before.At(row, col).attr) << row << "," << col;
     }
   }
 }
@@ -202,11 +202,11 @@ namespace {
 
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
-  h.p.screen.SetColours(15, 4);
-  ASSERT_TRUE(h.Run([](Program& p) {
+  h.ui.screen.SetColours(15, 4);
+  ASSERT_EQ(h.Run([](Toolkit& p) {
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
     PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
-  }));
+  }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // A screen where every cell differs from its neighbours, so any cell put
 // back in the wrong place shows.
-void FillPattern(Program& p) {
+void FillPattern(Toolkit& p) {
   for (int i = 0; i < kScreenCells; ++i) {
     p.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
                                                          static_cast<std::uint8_t>(i % 251)};
@@ -44,81 +44,81 @@ std::pair<int, int> BoxSpan(const ScreenImage& s, int row, int attr) {
 TEST(Windows, ShadowedWindowRestoresEveryCoveredCell) {
   for (int shadow : {0, 1, 2}) {
     Harness h;
-    FillPattern(h.p);
-    const ScreenImage before = h.p.screen.image;
-    OpenWindow(h.p, 5, 10, 6, 20, FNattr(14, 0), 2, shadow, 1);
-    PrintInWindow(h.p, 1, 2, "text in it");
-    EXPECT_NE(h.p.screen.image.cells, before.cells);
-    CloseWindow(h.p);
-    EXPECT_EQ(h.p.screen.image.cells, before.cells) << "shadow " << shadow;
-    EXPECT_EQ(h.p.windows.windowCount, 0);
-    EXPECT_EQ(h.p.windows.poolUsed, 0);
+    FillPattern(h.ui);
+    const ScreenImage before = h.ui.screen.image;
+    OpenWindow(h.ui, 5, 10, 6, 20, FNattr(14, 0), Frame::Double, static_cast<Shadow>(shadow), Opening::Explode);
+    PrintInWindow(h.ui, 1, 2, "text in it");
+    EXPECT_NE(h.ui.screen.image.cells, before.cells);
+    CloseWindow(h.ui);
+    EXPECT_EQ(h.ui.screen.image.cells, before.cells) << "shadow " << shadow;
+    EXPECT_EQ(h.ui.windows.windowCount, 0);
+    EXPECT_EQ(h.ui.windows.poolUsed, 0);
   }
 }
 
 TEST(Windows, RightShadowCoversTwoColumnsAndARowOffsetByOne) {
   Harness h;
-  FillPattern(h.p);
-  const ScreenImage before = h.p.screen.image;
-  OpenWindow(h.p, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 0);
-  EXPECT_EQ(h.p.screen.image.At(2, 32), before.At(2, 32));  // the window's own top row has no shadow
+  FillPattern(h.ui);
+  const ScreenImage before = h.ui.screen.image;
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  EXPECT_EQ(h.ui.screen.image.At(2, 32), before.At(2, 32));  // the window's own top row has no shadow
   for (int row = 3; row <= 11; ++row) {
-    EXPECT_EQ(h.p.screen.image.At(row, 32), (Cell{' ', 0}));
-    EXPECT_EQ(h.p.screen.image.At(row, 33), (Cell{' ', 0}));
+    EXPECT_EQ(h.ui.screen.image.At(row, 32), (Cell{' ', 0}));
+    EXPECT_EQ(h.ui.screen.image.At(row, 33), (Cell{' ', 0}));
   }
-  EXPECT_EQ(h.p.screen.image.At(12, 3), before.At(12, 3));
-  EXPECT_EQ(h.p.screen.image.At(12, 4), (Cell{' ', 0}));
-  EXPECT_EQ(h.p.screen.image.At(12, 33), (Cell{' ', 0}));
+  EXPECT_EQ(h.ui.screen.image.At(12, 3), before.At(12, 3));
+  EXPECT_EQ(h.ui.screen.image.At(12, 4), (Cell{' ', 0}));
+  EXPECT_EQ(h.ui.screen.image.At(12, 33), (Cell{' ', 0}));
   EXPECT_EQ(h.Text(2, 2, 3), "╔══");
   EXPECT_EQ(h.Text(11, 30, 2), "═╝");
 }
 
 TEST(Windows, NestedWindowsCloseStepByStep) {
   Harness h;
-  FillPattern(h.p);
-  std::vector<ScreenImage> states{h.p.screen.image};
-  OpenWindow(h.p, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 1);
-  states.push_back(h.p.screen.image);
-  OpenWindow(h.p, 5, 20, 12, 40, FNattr(14, 0), 1, 2, 1);
-  states.push_back(h.p.screen.image);
-  OpenWindow(h.p, 21, 21, 3, 38, FNattr(15, 6), 2, 2, 1);
+  FillPattern(h.ui);
+  std::vector<ScreenImage> states{h.ui.screen.image};
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::Explode);
+  states.push_back(h.ui.screen.image);
+  OpenWindow(h.ui, 5, 20, 12, 40, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::Explode);
+  states.push_back(h.ui.screen.image);
+  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::Explode);
   for (int i = 2; i >= 0; --i) {
-    CloseWindow(h.p);
-    EXPECT_EQ(h.p.screen.image.cells, states[static_cast<std::size_t>(i)].cells) << i;
+    CloseWindow(h.ui);
+    EXPECT_EQ(h.ui.screen.image.cells, states[static_cast<std::size_t>(i)].cells) << i;
   }
 }
 
 TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
   Harness h;
-  FillPattern(h.p);
-  const ScreenImage before = h.p.screen.image;
-  OpenWindow(h.p, 5, 5, 2, 10, FNattr(15, 4), 2, 2, 1);
-  EXPECT_EQ(h.p.screen.image.At(5, 5), before.At(5, 5));  // no box
-  EXPECT_EQ(h.p.screen.image.At(6, 15), (Cell{' ', 0}));   // shadow beside
-  EXPECT_EQ(h.p.screen.image.At(7, 7), (Cell{' ', 0}));    // shadow below
-  PrintInWindow(h.p, 0, 1, "ab");
+  FillPattern(h.ui);
+  const ScreenImage before = h.ui.screen.image;
+  OpenWindow(h.ui, 5, 5, 2, 10, FNattr(15, 4), Frame::Double, Shadow::Right, Opening::Explode);
+  EXPECT_EQ(h.ui.screen.image.At(5, 5), before.At(5, 5));  // no box
+  EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));   // shadow beside
+  EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));    // shadow below
+  PrintInWindow(h.ui, 0, 1, "ab");
   EXPECT_EQ(h.Text(5, 6, 2), "ab");
-  CloseWindow(h.p);
-  EXPECT_EQ(h.p.screen.image.cells, before.cells);
+  CloseWindow(h.ui);
+  EXPECT_EQ(h.ui.screen.image.cells, before.cells);
 }
 
 TEST(Windows, CentringAndLabels) {
   Harness h;
-  OpenWindow(h.p, 21, 21, 3, 38, FNattr(15, 6), 2, 2, 0);
-  CentreInWindow(h.p, 1, "That is an invalid date. Try again."_cp);
+  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::AtOnce);
+  CentreInWindow(h.ui, 1, "That is an invalid date. Try again."_cp);
   EXPECT_EQ(h.Text(22, 23, 35), "That is an invalid date. Try again.");
-  CloseWindow(h.p);
+  CloseWindow(h.ui);
 
-  OpenWindow(h.p, 2, 2, 10, 30, FNattr(15, 0), 2, 2, 0);
-  LabelWindow(h.p, 2, "═ Move Cursor, Press ENTER "_cp);
+  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  LabelWindow(h.ui, Label::TopCentre, "═ Move Cursor, Press ENTER "_cp);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  LabelWindow(h.p, 5, " Footer "_cp);
+  LabelWindow(h.ui, Label::BottomCentre, " Footer "_cp);
   EXPECT_EQ(h.Text(11, 12, 8), " Footer ");  // (2 + 31) div 2 - 4
-  LabelWindow(h.p, 1, "L"_cp);
-  LabelWindow(h.p, 3, "R"_cp);
-  LabelWindow(h.p, 4, "l"_cp);
-  LabelWindow(h.p, 6, "r"_cp);
-  LabelWindow(h.p, 7, "nothing"_cp);
+  LabelWindow(h.ui, Label::TopLeft, "L"_cp);
+  LabelWindow(h.ui, Label::TopRight, "R"_cp);
+  LabelWindow(h.ui, Label::BottomLeft, "l"_cp);
+  LabelWindow(h.ui, Label::BottomRight, "r"_cp);
+  LabelWindow(h.ui, static_cast<Label>(7), "nothing"_cp);
   EXPECT_EQ(h.Text(2, 4, 1), "L");
   EXPECT_EQ(h.Text(2, 29, 1), "R");
   EXPECT_EQ(h.Text(11, 4, 1), "l");
@@ -134,7 +134,7 @@ TEST(Windows, FrameStyles) {
                {0, "   ", "   "}, {9, "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
-    DrawBox(h.p, 1, 1, 3, 3, FNattr(15, 1), c.frame);
+    DrawBox(h.ui.screen, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
     EXPECT_EQ(h.Text(1, 1, 3), c.top) << c.frame;
     EXPECT_EQ(h.Text(3, 1, 3), c.bottom) << c.frame;
     EXPECT_EQ(h.Attr(2, 2), 0x1F);
@@ -147,8 +147,8 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
   } cases[] = {{23, 78, 4}, {21, 40, 2}, {3, 38, 4}};
   for (const auto& c : cases) {
     FrameRecorder console;
-    Program p(console);
-    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, 2, 0, 1);
+    Toolkit p(console);
+    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, Frame::Double, Shadow::None, Opening::Explode);
     ASSERT_GE(console.frames.size(), 2u);
     const int middle = 2 + c.height / 2;
     // The last frame is the window itself; sides move sideStep per frame
@@ -167,51 +167,51 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
 
 TEST(Windows, CloseWithNothingOpenSaysSo) {
   Harness h;
-  h.p.screen.SetColours(15, 1);
-  h.p.screen.Locate(5, 7);
-  CloseWindow(h.p);
+  h.ui.screen.SetColours(15, 1);
+  h.ui.screen.Locate(5, 7);
+  CloseWindow(h.ui);
   EXPECT_EQ(h.Text(5, 7, 19), "NO WINDOW TO REMOVE");
   EXPECT_EQ(h.Attr(5, 7), 0x1F);
-  EXPECT_EQ(h.p.screen.cursorRow(), 6);
-  EXPECT_EQ(h.p.screen.cursorCol(), 1);
+  EXPECT_EQ(h.ui.screen.cursorRow(), 6);
+  EXPECT_EQ(h.ui.screen.cursorCol(), 1);
 }
 
 TEST(Windows, NoRoomIsRefusedWithoutTouchingAnything) {
   Harness h;
-  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.p, 1, 1, 3, 3, 0x07, 1, 0, 0));
-  FillPattern(h.p);
-  const ScreenImage before = h.p.screen.image;
-  EXPECT_FALSE(OpenWindow(h.p, 2, 2, 5, 5, 0x4F, 1, 2, 1));
-  PrintInWindow(h.p, 1, 1, "lost");
-  EXPECT_EQ(h.p.screen.image.cells, before.cells);
-  EXPECT_EQ(h.p.windows.windowCount, kMaxWindows);
-  CloseWindow(h.p);  // pairs with the refused open
-  EXPECT_EQ(h.p.windows.windowCount, kMaxWindows);
-  CloseWindow(h.p);
-  EXPECT_EQ(h.p.windows.windowCount, kMaxWindows - 1);
+  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  FillPattern(h.ui);
+  const ScreenImage before = h.ui.screen.image;
+  EXPECT_FALSE(OpenWindow(h.ui, 2, 2, 5, 5, 0x4F, Frame::Single, Shadow::Right, Opening::Explode));
+  PrintInWindow(h.ui, 1, 1, "lost");
+  EXPECT_EQ(h.ui.screen.image.cells, before.cells);
+  EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows);
+  CloseWindow(h.ui);  // pairs with the refused open
+  EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows);
+  CloseWindow(h.ui);
+  EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows - 1);
 
   Harness big;
-  ASSERT_TRUE(OpenWindow(big.p, 1, 1, 25, 80, 0x07, 1, 0, 0));  // 2000 cells
-  ASSERT_TRUE(OpenWindow(big.p, 1, 1, 25, 80, 0x07, 1, 0, 0));
-  ASSERT_TRUE(OpenWindow(big.p, 1, 1, 25, 80, 0x07, 1, 0, 0));
-  ASSERT_TRUE(OpenWindow(big.p, 1, 1, 25, 80, 0x07, 1, 0, 0));  // 8000: full
-  EXPECT_FALSE(OpenWindow(big.p, 1, 1, 3, 3, 0x07, 1, 0, 0));
-  EXPECT_EQ(big.p.windows.poolUsed, kSavePoolCells);
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 2000 cells
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 8000: full
+  EXPECT_FALSE(OpenWindow(big.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  EXPECT_EQ(big.ui.windows.poolUsed, kSavePoolCells);
 }
 
 TEST(DirectWriters, RunOnAndClipping) {
   Harness h;
-  QPRINT(h.p.screen, 1, 79, "abcd", 0x1F);
+  QPRINT(h.ui.screen, 1, 79, "abcd", 0x1F);
   EXPECT_EQ(h.Text(1, 79, 2), "ab");
   EXPECT_EQ(h.Text(2, 1, 2), "cd");
-  QPRINT(h.p.screen, 25, 79, "xyz", 0x1F);  // the last cell, then nothing
+  QPRINT(h.ui.screen, 25, 79, "xyz", 0x1F);  // the last cell, then nothing
   EXPECT_EQ(h.Text(25, 79, 2), "xy");
-  QPRINT(h.p.screen, 3, 0, "off", 0x1F);    // starts off the screen: nothing
-  QFILL(h.p.screen, 24, 79, 5, 5, '#', 0x1F);
+  QPRINT(h.ui.screen, 3, 0, "off", 0x1F);    // starts off the screen: nothing
+  QFILL(h.ui.screen, 24, 79, 5, 5, '#', 0x1F);
   EXPECT_EQ(h.Text(25, 80, 1), "#");
-  QATTR(h.p.screen, 0, 0, 2, 2, 0x4F);
+  QATTR(h.ui.screen, 0, 0, 2, 2, 0x4F);
   EXPECT_EQ(h.Attr(1, 1), 0x4F);
-  QPRINTC(h.p.screen, 4, 1, 80, "ab", 0x1F);
+  QPRINTC(h.ui.screen, 4, 1, 80, "ab", 0x1F);
   EXPECT_EQ(h.Text(4, 39, 2), "ab");
 }
 

@@ -1,6 +1,5 @@
-// The program's shared values, in one object that every routine receives,
-// grouped by the part of the program that owns them. A fresh object is a
-// fresh run of the program.
+// The toolkit's state: the console, the screen, the window stack, the menu
+// settings, the work area between routines and the message texts.
 #pragma once
 
 #include <array>
@@ -21,7 +20,9 @@ struct MenuSettings {
   int menuDefault = 0;
   int menuRow = 2, menuCol = 2, menuWidth = 30;
   int menuAttr = 0, menuBarAttr = 0;
-  int menuFrame = 2, menuShadow = 2, menuExplode = 1;
+  Frame menuFrame = Frame::Double;
+  Shadow menuShadow = Shadow::Right;
+  Opening menuExplode = Opening::Explode;
   int menuBarLast = 0;  // the item under the bar when the menu closed (kept for Esc)
 };
 
@@ -39,28 +40,10 @@ struct MessageTexts {
   std::string ancestorText;
 };
 
-// Filled once at start-up; read by the date routines. 1-based.
-struct StartupTables {
-  std::array<std::string, 13> monthName{};
-  std::array<double, 13> monthDays{};
-  std::array<std::string, 8> weekdayName{};  // index 1 is Thursday
-};
-
-struct DateState {
-  double dateDay = 0, dateMonth = 0, dateYear = 0;
-  double ageYears = 0, ageMonths = 0, ageDays = 0;
-  double weekdayDayCount = 0;
-  bool birthDateMode = false;
-  int weekdayRow = 1;
-  double warningYear = 0;
-};
-
-struct SoundexState {
-  std::string previousDigit;  // a digit, a blank, or empty before the first use
-};
-
-struct Program {
-  explicit Program(Console& c) : console(c) {}
+// Everything the toolkit's routines work on. A subsystem's own values live
+// in its own folder; the shell puts them and this together into the program.
+struct Toolkit {
+  explicit Toolkit(Console& c) : console(c) {}
 
   Console& console;
   Screen screen;
@@ -68,9 +51,6 @@ struct Program {
   MenuSettings menu;
   WorkArea work;
   MessageTexts messages;
-  StartupTables tables;
-  DateState dates;
-  SoundexState soundex;
 };
 
 }  // namespace stirps
