@@ -84,14 +84,14 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int i
 }
 
 TerminalConsole::TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved,
-                                 ColourMode mode)
+                                 TerminalTraits traits)
     : in_(in),
       out_(out),
       ownsOut_(ownsOut),
       outFoundFlags_(outFoundFlags),
       saved_(saved),
       signals_(CrashRestore{in, saved, out, RestoreSequence(kScreenRows, 1), outFoundFlags}),
-      renderer_(mode) {
+      renderer_(traits) {
   CheckSize();
 }
 

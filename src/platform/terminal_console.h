@@ -54,7 +54,7 @@ class TerminalConsole : public Console {
   void Restore(bool abnormal);
 
  private:
-  TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, ColourMode mode);
+  TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, TerminalTraits traits);
 
   void EnterRaw();
   // Hands the terminal back for a while or for good: modes first, then

@@ -24,9 +24,6 @@ struct TerminalTraits {
   friend bool operator==(const TerminalTraits&, const TerminalTraits&) = default;
 };
 
-// The console passes the traits on under this name.
-using ColourMode = TerminalTraits;
-
 // From the given variables; a null pointer is an unset variable.
 TerminalTraits TraitsFor(const char* noColor, const char* term, const char* colorTerm, const char* tmux);
 // From this process's environment.

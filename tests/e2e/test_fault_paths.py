@@ -204,6 +204,50 @@ class StopAndContinue(TmuxCase):
         self.wait_ended(0)
 
 
+class CursorAfterFullRedraw(TmuxCase):
+    """A full redraw forgets what the terminal shows, the cursor included:
+    the cursor must come back at the entry being typed."""
+
+    def start_typing_a_name(self):
+        self.start()
+        self.tmux.type("Up", "Up", "Up", "Up", "Up", "Enter")  # from Help up to the Soundex menu
+        self.tmux.wait_for(lambda s: "Soundex Code from Name" in s, "the Soundex menu")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Enter name:" in s, "the name prompt")
+        self.tmux.type_text("Smi")
+        self.tmux.wait_for(lambda s: "Smi" in s, "the echoed name")
+        self.wait_until(lambda: self.tmux.pane("#{cursor_flag}") == "1", "the cursor shown at the entry")
+        return self.tmux.pane("#{cursor_x} #{cursor_y}")
+
+    def assertCursorBackAt(self, where):
+        self.wait_until(lambda: self.tmux.pane("#{cursor_flag} #{cursor_x} #{cursor_y}") == "1 " + where,
+                        "the cursor shown again at " + where)
+
+    def finish(self):
+        os.kill(self.pid, signal.SIGTERM)
+        self.wait_ended(128 + signal.SIGTERM)
+
+    def test_cursor_back_after_the_terminal_shrinks_and_grows(self):
+        where = self.start_typing_a_name()
+        self.tmux.resize(79, 24)
+        self.tmux.wait_for(lambda s: "This one is 79 × 24." in s, "the size notice")
+        self.tmux.resize(80, 25)
+        self.tmux.wait_for(lambda s: "Smi" in s, "the entry back")
+        self.assertCursorBackAt(where)
+        self.finish()
+
+    def test_cursor_back_after_a_stop_that_cannot_be_caught(self):
+        where = self.start_typing_a_name()
+        os.kill(self.pid, signal.SIGSTOP)
+        self.wait_until(lambda: process_state(self.pid) == "T", "the program to stop")
+        self.tmux.set_modes(self.found)
+        self.tmux.write_to_pane(b"\x1b[0m\x1b[?25l\x1b[H\x1b[2J")
+        os.kill(self.pid, signal.SIGCONT)
+        self.tmux.wait_for(lambda s: "Smi" in s, "the entry back")
+        self.assertCursorBackAt(where)
+        self.finish()
+
+
 class TerminalSize(TmuxCase):
     def test_window_change_redraws_in_full_at_the_same_size(self):
         self.start()
