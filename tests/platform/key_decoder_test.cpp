@@ -221,7 +221,7 @@ TEST(KeyDecoder, EscAloneAndPartialSequences) {
 // A complete sequence that names no key is one keystroke of its own: the
 // unknown key, 0 then 0.
 TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
-  struct Case {
+  struct Unknown {
     const char* what;
     std::string bytes;
   } cases[] = {
