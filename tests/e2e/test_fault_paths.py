@@ -518,6 +518,10 @@ class TypeAheadFlood(RecordedCase):
         for place in ("size notice", "message box"):
             with self.subTest(place=place):
                 env, log = recorded_env(self)
+                # AddressSanitizer holds freed memory back for a while to
+                # catch late uses; that is the sanitizer's growth, not the
+                # program's, so the sanitized build is measured without it.
+                env["ASAN_OPTIONS"] = ":".join(filter(None, ["quarantine_size_mb=0", env.get("ASAN_OPTIONS")]))
                 run = PtyProgram(env=env, size=(79, 24) if place == "size notice" else (80, 25))
                 os.set_blocking(run.master, False)
                 try:
