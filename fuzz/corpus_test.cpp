@@ -3,13 +3,19 @@
 // fixed once stays fixed without clang or libFuzzer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "decoder_invariants.h"
+#include "platform/scripted_console.h"
 #include "program_invariants.h"
+#include "shell/menu_tree.h"
+#include "shell/program.h"
 
 namespace stirps::fuzz {
 namespace {
@@ -36,17 +42,51 @@ std::vector<unsigned char> Bytes(const fs::path& file) {
 TEST(FuzzCorpus, ProgramInputsKeepEveryRule) {
   const auto files = InputsOf("program");
   ASSERT_FALSE(files.empty());
+  // One runner for all, as in the fuzzer, so no run may leave anything to the next.
+  ProgramRunner runner;
   int quits = 0;
   for (const auto& file : files) {
     SCOPED_TRACE(file.string());
     const auto bytes = Bytes(file);
     try {
-      quits += RunProgramChecked(bytes) == ProgramEnd::Quit;
+      quits += runner.Run(bytes) == ProgramEnd::Quit;
     } catch (const InvariantBroken& e) {
       ADD_FAILURE() << e.what();
     }
   }
   EXPECT_GT(quits, 0);  // the seeds that end by Quit do reach the checks made there
+}
+
+// A run from the copy taken after start-up ends where the program run from
+// start-up on the scripted console ends, whatever ran on the runner before.
+TEST(FuzzCorpus, ProgramRunsFromTheStartedCopyAsFromStartUp) {
+  ProgramRunner runner;
+  for (const auto& file : InputsOf("program")) {
+    SCOPED_TRACE(file.string());
+    const auto bytes = Bytes(file);
+    const auto keys = std::span(bytes).first(std::min(bytes.size(), kMaxKeysPerRun));
+    ScriptedConsole console(std::vector<int>(keys.begin(), keys.end()));
+    console.SetRecording(false);
+    auto fresh = std::make_unique<Program>(console);
+    bool quit = true;
+    try {
+      RunProgram(*fresh);
+    } catch (const KeysExhausted&) {
+      quit = false;
+    }
+    const ProgramEnd end = runner.Run(bytes, [&](const Program& copy) {
+      const Toolkit& a = copy.ui;
+      const Toolkit& b = fresh->ui;
+      EXPECT_TRUE(a.screen.image.cells == b.screen.image.cells);
+      EXPECT_EQ(a.screen.cursorRow(), b.screen.cursorRow());
+      EXPECT_EQ(a.screen.cursorCol(), b.screen.cursorCol());
+      EXPECT_EQ(a.windows.windowCount, b.windows.windowCount);
+      EXPECT_EQ(a.menu.menuTitle, b.menu.menuTitle);
+      EXPECT_EQ(a.menu.menuChoice, b.menu.menuChoice);
+      EXPECT_EQ(copy.soundex.previousDigit, fresh->soundex.previousDigit);
+    });
+    EXPECT_EQ(end == ProgramEnd::Quit, quit);
+  }
 }
 
 TEST(FuzzCorpus, KeyDecoderInputsKeepEveryRule) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
+#include <type_traits>
 
-#include "platform/scripted_console.h"
+#include "platform/console.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
 #include "shell/quit_page.h"
@@ -79,45 +80,77 @@ void CheckQuit(const Toolkit& p) {
   }
 }
 
-class CheckingConsole : public ScriptedConsole {
+// Keys come straight from the input's bytes, waits and beeps cost nothing,
+// a window opens in one step, and each frame shown is checked rather than
+// kept: the fuzzer runs millions of inputs and needs nothing of a run but
+// the rules.
+class CheckingConsole final : public Console {
  public:
-  using ScriptedConsole::ScriptedConsole;
-  void Watch(const Toolkit& p) { program_ = &p; }
+  void Load(std::span<const unsigned char> keys, const Toolkit& p) {
+    keys_ = keys;
+    next_ = 0;
+    program_ = &p;
+  }
 
   int ReadKey() override {
-    if (program_ != nullptr) {
-      CheckLimits(*program_);
-      CheckMenu(*program_);
-    }
-    return ScriptedConsole::ReadKey();
+    CheckLimits(*program_);
+    CheckMenu(*program_);
+    if (next_ == keys_.size()) throw KeysExhausted();
+    return keys_[next_++];
   }
-
-  void Show(const ScreenImage& screen, FrameKind kind) override {
-    if (program_ != nullptr) CheckLimits(*program_);
-    ScriptedConsole::Show(screen, kind);
-  }
+  void Wait(double) override {}
+  void Beep() override {}
+  void Show(const ScreenImage&, FrameKind) override { CheckLimits(*program_); }
+  // Every step of an opening has the window stack of the finished window,
+  // so checking that one frame checks them all.
+  bool ShowsAnimation() const override { return false; }
+  void End(const ScreenImage&) override {}
 
  private:
+  std::span<const unsigned char> keys_;
+  std::size_t next_ = 0;
   const Toolkit* program_ = nullptr;
 };
 
+// Each run copies the program as start-up left it.
+static_assert(std::is_copy_constructible_v<Program>, "the fuzz runs start from a copy of the program");
+
 }  // namespace
 
-ProgramEnd RunProgramChecked(std::span<const unsigned char> keys) {
-  const std::size_t n = std::min(keys.size(), kMaxKeysPerRun);
-  CheckingConsole console(std::vector<int>(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n)));
-  console.SetRecording(false);
-  auto program = std::make_unique<Program>(console);
-  console.Watch(program->ui);
+struct ProgramRunner::State {
+  CheckingConsole console;
+  std::unique_ptr<Program> started = std::make_unique<Program>(console);
+  std::optional<Program> run;  // kept here, so that a run allocates no program
+};
+
+ProgramRunner::ProgramRunner() : state_(std::make_unique<State>()) {
+  Program& p = *state_->started;
+  state_->console.Load({}, p.ui);
   try {
-    RunProgram(*program);
+    StartProgram(p);
   } catch (const KeysExhausted&) {
-    CheckLimits(program->ui);
-    return ProgramEnd::KeysRanOut;
+    throw InvariantBroken("start-up waits for a key, so no run can start from a copy of it");
   }
-  CheckLimits(program->ui);
-  CheckQuit(program->ui);
-  return ProgramEnd::Quit;
+  CheckLimits(p.ui);
+}
+
+ProgramRunner::~ProgramRunner() = default;
+
+ProgramEnd ProgramRunner::Run(std::span<const unsigned char> keys, const std::function<void(const Program&)>& then) {
+  std::optional<Program>& run = state_->run;
+  Program& p = run.emplace(*state_->started);
+  state_->console.Load(keys.first(std::min(keys.size(), kMaxKeysPerRun)), p.ui);
+  ProgramEnd end = ProgramEnd::Quit;
+  try {
+    RunMenuTree(p);
+  } catch (const KeysExhausted&) {
+    end = ProgramEnd::KeysRanOut;
+  }
+  CheckLimits(p.ui);
+  if (end == ProgramEnd::Quit) CheckQuit(p.ui);
+  if (then) then(p);
+  run.reset();
+  return end;
 }
 
 }  // namespace stirps::fuzz

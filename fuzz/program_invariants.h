@@ -5,8 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
+
+namespace stirps {
+struct Program;
+}
 
 namespace stirps::fuzz {
 
@@ -14,15 +20,31 @@ struct InvariantBroken : std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// Longer inputs are cut here, so that one run stays fast.
-inline constexpr std::size_t kMaxKeysPerRun = 4096;
+// Longer inputs are cut here, so that one run stays fast (fuzz/run-fuzzers
+// gives libFuzzer the same limit).
+inline constexpr std::size_t kMaxKeysPerRun = 512;
 
 enum class ProgramEnd { Quit, KeysRanOut };
 
-// Runs the whole program from start-up on the scripted console. The bytes
-// are the key characters as the console gives them (0 starts an extended
-// key, the next byte being its scan code). Throws InvariantBroken at the
-// first broken rule.
-ProgramEnd RunProgramChecked(std::span<const unsigned char> keys);
+// Runs the whole program on a console that checks the rules at every frame
+// and key. Start-up runs (and is checked) once, when the runner is made;
+// each run then starts from a copy of the program as start-up left it,
+// which is what a run from start-up would meet, as start-up reads no key.
+class ProgramRunner {
+ public:
+  ProgramRunner();
+  ~ProgramRunner();
+
+  // The bytes are the key characters as the console gives them (0 starts
+  // an extended key, the next byte being its scan code). Throws
+  // InvariantBroken at the first broken rule. Then is shown the program as
+  // the run left it; the run's copy is dropped before Run returns, so that
+  // a run frees all it takes (libFuzzer looks for leaks where it does not).
+  ProgramEnd Run(std::span<const unsigned char> keys, const std::function<void(const Program&)>& then = {});
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace stirps::fuzz

@@ -25,6 +25,10 @@ class Console {
   virtual void Wait(double seconds) = 0;
   virtual void Beep() = 0;
   virtual void Show(const ScreenImage& screen, FrameKind kind) = 0;
+  // False for a console that has no use for the steps of a window's opening
+  // (the fuzzer's): it is shown the finished window only, and the screen
+  // ends the same, as each step lies inside the finished window.
+  virtual bool ShowsAnimation() const { return true; }
   // Ends the program's use of the console, leaving the screen as it is.
   virtual void End(const ScreenImage& screen) = 0;
 };

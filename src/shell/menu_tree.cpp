@@ -91,9 +91,13 @@ void RunMenuTree(Program& p) {
   }
 }
 
-void RunProgram(Program& p) {
+void StartProgram(Program& p) {
   FillStartupTables(p.tables);
   ShowWelcome(p.ui);
+}
+
+void RunProgram(Program& p) {
+  StartProgram(p);
   RunMenuTree(p);
 }
 

@@ -1,22 +1,42 @@
 #include "ui/direct_writers.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/screen.h"
 
 namespace stirps {
 
 namespace {
 
-Cell* CellAt(Screen& screen, int row, int col) {
-  return ScreenImage::OnScreen(row, col) ? &screen.image.At(row, col) : nullptr;
+// Where one row of a rectangle meets the screen: the offsets into the row,
+// from first up to (not including) last, of the cells that lie on it.
+struct RowPart {
+  int row;
+  int first, last;
+};
+
+// Visits each row of the rectangle with the part of it on the screen (for a
+// row off the screen, an empty part). Whole rows at a time, as a window's
+// save and restore are most of the program's cell work.
+template <typename F>
+void ForEachRow(int row, int col, int rows, int cols, F&& f) {
+  if (cols <= 0) return;
+  const int first = std::clamp(1 - col, 0, cols);
+  const int last = std::clamp(kScreenCols + 1 - col, first, cols);
+  for (int i = 0; i < rows; ++i) {
+    const int r = row + i;
+    const bool onScreen = r >= 1 && r <= kScreenRows;
+    f(i, RowPart{r, onScreen ? first : 0, onScreen ? last : 0});
+  }
 }
 
-// Visits every cell of the rectangle in row order with its running index.
-template <typename F>
-void ForEachCell(int row, int col, int rows, int cols, F&& f) {
-  int index = 0;
-  for (int r = row; r < row + rows; ++r) {
-    for (int c = col; c < col + cols; ++c) f(r, c, index++);
-  }
+// The offsets of a row's cells that have a place in the buffer, whose
+// position the row's first cell takes.
+std::pair<long, long> InBuffer(long position, int cols, std::size_t size) {
+  const long lo = std::max(0L, -position);
+  const long hi = std::min(static_cast<long>(cols), static_cast<long>(size) - position);
+  return {lo, std::max(lo, hi)};
 }
 
 }  // namespace
@@ -39,30 +59,45 @@ void QPRINTC(Screen& screen, int row, int left, int right, std::string_view text
 }
 
 void QFILL(Screen& screen, int row, int col, int rows, int cols, int code, int attr) {
-  ForEachCell(row, col, rows, cols, [&](int r, int c, int) {
-    if (Cell* cell = CellAt(screen, r, c)) *cell = {static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(attr)};
+  const Cell fill{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(attr)};
+  ForEachRow(row, col, rows, cols, [&](int, RowPart part) {
+    if (part.first == part.last) return;
+    Cell* start = &screen.image.At(part.row, col + part.first);
+    std::fill(start, start + (part.last - part.first), fill);
   });
 }
 
 void QATTR(Screen& screen, int row, int col, int rows, int cols, int attr) {
-  ForEachCell(row, col, rows, cols, [&](int r, int c, int) {
-    if (Cell* cell = CellAt(screen, r, c)) cell->attr = static_cast<std::uint8_t>(attr);
+  ForEachRow(row, col, rows, cols, [&](int, RowPart part) {
+    for (int k = part.first; k < part.last; ++k) screen.image.At(part.row, col + k).attr = static_cast<std::uint8_t>(attr);
   });
 }
 
 void QSAVE(const Screen& screen, int row, int col, int rows, int cols, std::span<Cell> buffer, int position) {
-  ForEachCell(row, col, rows, cols, [&](int r, int c, int index) {
-    const long at = static_cast<long>(position) + index;
-    if (at < 0 || at >= static_cast<long>(buffer.size())) return;
-    buffer[static_cast<std::size_t>(at)] = ScreenImage::OnScreen(r, c) ? screen.image.At(r, c) : Cell{};
+  ForEachRow(row, col, rows, cols, [&](int i, RowPart part) {
+    const long base = static_cast<long>(position) + static_cast<long>(i) * cols;
+    const auto [lo, hi] = InBuffer(base, cols, buffer.size());
+    if (lo == hi) return;
+    Cell* out = &buffer[static_cast<std::size_t>(base + lo)];
+    // What lies off the screen is saved as a blank cell.
+    std::fill(out, out + (hi - lo), Cell{});
+    const long from = std::max<long>(lo, part.first), to = std::min<long>(hi, part.last);
+    if (from < to) {
+      const Cell* in = &screen.image.At(part.row, col + static_cast<int>(from));
+      std::copy(in, in + (to - from), out + (from - lo));
+    }
   });
 }
 
 void QREST(Screen& screen, int row, int col, int rows, int cols, std::span<const Cell> buffer, int position) {
-  ForEachCell(row, col, rows, cols, [&](int r, int c, int index) {
-    const long at = static_cast<long>(position) + index;
-    if (at < 0 || at >= static_cast<long>(buffer.size())) return;
-    if (Cell* cell = CellAt(screen, r, c)) *cell = buffer[static_cast<std::size_t>(at)];
+  ForEachRow(row, col, rows, cols, [&](int i, RowPart part) {
+    const long base = static_cast<long>(position) + static_cast<long>(i) * cols;
+    const auto [lo, hi] = InBuffer(base, cols, buffer.size());
+    const long from = std::max<long>(lo, part.first), to = std::min<long>(hi, part.last);
+    if (from < to) {
+      const Cell* in = &buffer[static_cast<std::size_t>(base + from)];
+      std::copy(in, in + (to - from), &screen.image.At(part.row, col + static_cast<int>(from)));
+    }
   });
 }
 

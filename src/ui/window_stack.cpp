@@ -44,14 +44,19 @@ void Animate(Toolkit& p, int row, int col, int height, int width, int attr, Fram
   int left = col + width / 2;
   int right = col + width - width / 2;
   const int step = std::min(width / std::max(height, 1) + 1, 4);
+  const bool everyStep = p.console.ShowsAnimation();
+  bool finished = false;
   do {
     if (top > row) --top;
     if (bottom < row + height) ++bottom;
     if (left > col) left = std::max(left - step, col);
     if (right < col + width) right = std::min(right + step, col + width);
-    DrawBox(p.screen, top, left, bottom - top, right - left, attr, frame);
-    p.console.Show(p.screen.image, FrameKind::Animation);
-  } while (!(top == row && bottom == row + height && left == col && right == col + width));
+    finished = top == row && bottom == row + height && left == col && right == col + width;
+    if (everyStep || finished) {
+      DrawBox(p.screen, top, left, bottom - top, right - left, attr, frame);
+      p.console.Show(p.screen.image, FrameKind::Animation);
+    }
+  } while (!finished);
 }
 
 }  // namespace

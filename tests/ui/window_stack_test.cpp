@@ -165,6 +165,36 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
   }
 }
 
+// A console that has no use for the opening steps is shown the finished
+// window alone, and the screen is the same as after every step.
+TEST(Windows, WithoutAnimationOnlyTheFinishedWindowIsShown) {
+  class StepsUnseen : public FrameRecorder {
+   public:
+    bool ShowsAnimation() const override { return false; }
+  };
+  struct Case {
+    int row, col, height, width;
+    Frame frame;
+    Shadow shadow;
+  } cases[] = {{2, 1, 23, 78, Frame::Double, Shadow::None},
+               {4, 10, 12, 30, Frame::Single, Shadow::Right},
+               {9, 20, 3, 38, Frame::Double, Shadow::Left},
+               {5, 5, 2, 40, Frame::Double, Shadow::Right}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.height << "x" << c.width);
+    FrameRecorder stepped;
+    StepsUnseen unseen;
+    Toolkit a(stepped), b(unseen);
+    FillPattern(a);
+    FillPattern(b);
+    OpenWindow(a, c.row, c.col, c.height, c.width, 0x4F, c.frame, c.shadow, Opening::Explode);
+    OpenWindow(b, c.row, c.col, c.height, c.width, 0x4F, c.frame, c.shadow, Opening::Explode);
+    EXPECT_EQ(unseen.frames.size(), 1u);
+    EXPECT_TRUE(a.screen.image.cells == b.screen.image.cells);
+    EXPECT_TRUE(unseen.frames.back().cells == stepped.frames.back().cells);
+  }
+}
+
 TEST(Windows, CloseWithNothingOpenSaysSo) {
   Harness h;
   h.ui.screen.SetColours(15, 1);
