@@ -34,6 +34,9 @@ void AppendCsi(std::string& out, int n, char final) {
   out += final;
 }
 
+// A colour change: select graphic rendition with the given parameters.
+std::string Sgr(const std::string& params) { return "\x1b[" + params + 'm'; }
+
 std::string Csi(int n, char final) {
   std::string s;
   AppendCsi(s, n, final);
@@ -106,7 +109,7 @@ void TerminalRenderer::AppendAttrChange(std::string& params, int from, int to) c
 std::string TerminalRenderer::AttrSequence(int attr) const {
   std::string params = "0";
   AppendAttrChange(params, -1, attr);
-  return "\x1b[" + params + 'm';
+  return Sgr(params);
 }
 
 void TerminalRenderer::SetAttr(int attr, std::string& out) {
@@ -116,7 +119,7 @@ void TerminalRenderer::SetAttr(int attr, std::string& out) {
   } else {
     std::string params;  // only what changed
     AppendAttrChange(params, attr_, attr);
-    if (!params.empty()) out += "\x1b[" + params + 'm';
+    if (!params.empty()) out += Sgr(params);
   }
   attr_ = attr;
 }
