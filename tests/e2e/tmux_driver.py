@@ -51,95 +51,16 @@ class Tmux:
         """The screen as a person sees it: rows of (character, foreground,
         background, bold, blink, reverse), read from the coloured capture.
         A blank's foreground cannot be seen, and the renderer leaves it as
-        it happens to be, so it is not part of a blank's look. tmux gives
-        each cell's codes against the cell before it, across line ends."""
-        rows = []
-        fg = bg = None
-        bold = blink = reverse = False
-        for line in self.screen(colours=True, trailing=trailing).split("\n"):
-            cells, i = [], 0
-            while i < len(line):
-                if line.startswith("\x1b[", i):
-                    end = i + 2
-                    while end < len(line) and not line[end].isalpha():
-                        end += 1
-                    params = [int(p) if p else 0 for p in line[i + 2:end].split(";")]
-                    k = 0
-                    while k < len(params):
-                        n = params[k]
-                        if n == 0:
-                            fg = bg = None
-                            bold = blink = reverse = False
-                        elif n == 1:
-                            bold = True
-                        elif n == 22:
-                            bold = False
-                        elif n == 5:
-                            blink = True
-                        elif n == 25:
-                            blink = False
-                        elif n == 7:
-                            reverse = True
-                        elif n == 27:
-                            reverse = False
-                        elif n in (38, 48):
-                            # 38;5;n or 38;2;r;g;b
-                            width = 3 if params[k + 1:k + 2] == [5] else 5
-                            value = tuple(params[k:k + width])
-                            if n == 38:
-                                fg = value
-                            else:
-                                bg = value
-                            k += width - 1
-                        elif 30 <= n <= 37 or 90 <= n <= 97:
-                            fg = n
-                        elif n == 39:
-                            fg = None
-                        elif 40 <= n <= 47 or 100 <= n <= 107:
-                            bg = n
-                        elif n == 49:
-                            bg = None
-                        k += 1
-                    i = end + 1
-                    continue
-                ch = line[i]
-                cells.append((ch, None if ch == " " and not reverse else fg, bg, bold, blink, reverse))
-                i += 1
-            rows.append(tuple(cells))
-        return tuple(rows)
+        it happens to be, so it is not part of a blank's look."""
+        return tuple(tuple(cells) for cells, _ in read_capture(self.screen(colours=True, trailing=trailing)))
 
     def backgrounds(self):
         """Each row's cells' background: the SGR code (44 for blue, or a
-        (48, 5, n) / (48, 2, r, g, b) tuple), or None for the default. The
-        capture gives an attribute only where it changes, across rows too."""
-        text = self._run("capture-pane", "-p", "-e", "-N", "-t", "t").stdout
-        rows, bg = [], None
-        for line in text.split("\n")[: self.height]:
-            cells, i = [], 0
-            while i < len(line):
-                if line.startswith("\x1b[", i):
-                    end = i + 2
-                    while end < len(line) and not line[end].isalpha():
-                        end += 1
-                    params = [int(p) if p else 0 for p in line[i + 2:end].split(";")]
-                    k = 0
-                    while k < len(params):
-                        n = params[k]
-                        if n in (0, 49):
-                            bg = None
-                        elif 40 <= n <= 47 or 100 <= n <= 107:
-                            bg = n
-                        elif n in (38, 48):
-                            width = 3 if params[k + 1:k + 2] == [5] else 5
-                            if n == 48:
-                                bg = tuple(params[k:k + width])
-                            k += width - 1
-                        k += 1
-                    i = end + 1
-                    continue
-                cells.append(bg)
-                i += 1
-            rows.append(cells + [bg] * (self.width - len(cells)))
+        (48, 5, n) / (48, 2, r, g, b) tuple), or None for the default. A
+        row short of the width goes on in the colour its codes left."""
+        rows = []
+        for cells, end in read_capture(self.screen(colours=True, trailing=True))[: self.height]:
+            rows.append([cell[2] for cell in cells] + [end] * (self.width - len(cells)))
         return rows
 
     def history(self):
@@ -225,6 +146,67 @@ class Tmux:
                 except FileNotFoundError:
                     pass
         return found
+
+
+def read_capture(text):
+    """Reads a coloured capture into rows of cells (character, foreground,
+    background, bold, blink, reverse), each with the background in force at
+    the row's end. tmux gives each cell's codes against the cell before it,
+    across line ends."""
+    rows = []
+    fg = bg = None
+    bold = blink = reverse = False
+    for line in text.split("\n"):
+        cells, i = [], 0
+        while i < len(line):
+            if line.startswith("\x1b[", i):
+                end = i + 2
+                while end < len(line) and not line[end].isalpha():
+                    end += 1
+                params = [int(p) if p else 0 for p in line[i + 2:end].split(";")]
+                k = 0
+                while k < len(params):
+                    n = params[k]
+                    if n == 0:
+                        fg = bg = None
+                        bold = blink = reverse = False
+                    elif n == 1:
+                        bold = True
+                    elif n == 22:
+                        bold = False
+                    elif n == 5:
+                        blink = True
+                    elif n == 25:
+                        blink = False
+                    elif n == 7:
+                        reverse = True
+                    elif n == 27:
+                        reverse = False
+                    elif n in (38, 48):
+                        # 38;5;n or 38;2;r;g;b
+                        width = 3 if params[k + 1:k + 2] == [5] else 5
+                        value = tuple(params[k:k + width])
+                        if n == 38:
+                            fg = value
+                        else:
+                            bg = value
+                        k += width - 1
+                    elif 30 <= n <= 37 or 90 <= n <= 97:
+                        fg = n
+                    elif n == 39:
+                        fg = None
+                    elif 40 <= n <= 47 or 100 <= n <= 107:
+                        bg = n
+                    elif n == 49:
+                        bg = None
+                    k += 1
+                i = end + 1
+                continue
+            ch = line[i]
+            cells.append((ch, None if ch == " " and not reverse else fg, bg, bold, blink, reverse))
+            i += 1
+        rows.append((cells, bg))
+    return rows
 
 
 def binary():
