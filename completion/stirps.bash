@@ -22,6 +22,7 @@ _stirps_commands=(
   "common FIRST SECOND"
   "henry NUMBER"
   "henry-letter LETTER"
+  "calendar [--new] [--region CODE] DAY MONTH YEAR"
 )
 # A MONTH is its number or its first three letters.
 _stirps_months=(Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)

@@ -24,7 +24,7 @@ constexpr std::string_view kRegionList = "list";
 constexpr std::size_t kDateOperands = 3;
 
 struct CalendarRequest {
-  Style style = Style::oldStyle;
+  Style style = Style::Old;
   std::optional<std::string_view> region;
   std::vector<std::string_view> date;
 };
@@ -37,7 +37,7 @@ std::variant<CalendarRequest, std::string> ReadRequest(Operands operands) {
   for (std::size_t i = 0; i < operands.size(); ++i) {
     const std::string_view word = operands[i];
     if (word == kNewOption) {
-      request.style = Style::newStyle;
+      request.style = Style::New;
     } else if (word == kRegionOption) {
       if (i + 1 == operands.size()) return std::string(kRegionOption) + " needs a CODE";
       request.region = operands[++i];
@@ -88,7 +88,7 @@ int RunCalendar(CommandContext& c, Operands operands) {
   // In the order the date prompts ask: day, month, then year.
   const double day = NumberReading(request.date[0]);
   const int month = MonthOperand(request.date[1]);
-  if (!DayAccepted(day) || month == 0) return Refuse(c, StyleRefusalText(StyleRefusal::invalidDate).fault);
+  if (!DayAccepted(day) || month == 0) return Refuse(c, StyleRefusalText(StyleRefusal::InvalidDate).fault);
   const auto year = ReadStyleYear(request.date[2]);
   if (const auto* refusal = std::get_if<StyleRefusal>(&year)) return Refuse(c, StyleRefusalText(*refusal).fault);
   const auto facts =

@@ -55,13 +55,13 @@ bool InSwedishSpan(const CalendarDate& date) {
 int MonthLengthIn(Calendar calendar, int month, long long year) {
   if (month != 2) return MonthLength(month, year);
   switch (calendar) {
-    case Calendar::gregorian:
+    case Calendar::Gregorian:
       return februaryDays(year);
-    case Calendar::swedish:
+    case Calendar::Swedish:
       // The leap day left out in 1700 was put back as a 30 February.
       if (year == kLastSwedishDay.year) return 30;
       [[fallthrough]];
-    case Calendar::julian:
+    case Calendar::Julian:
       break;
   }
   return year % 4 == 0 ? 29 : 28;
@@ -69,13 +69,13 @@ int MonthLengthIn(Calendar calendar, int month, long long year) {
 
 long long DayNumberOf(Calendar calendar, const CalendarDate& date) {
   switch (calendar) {
-    case Calendar::gregorian:
+    case Calendar::Gregorian:
       return GregorianDayNumber(date);
-    case Calendar::swedish:
+    case Calendar::Swedish:
       // One day ahead of the Julian: its date names the Julian day before.
       // The count runs on through the month, so 30 February comes out right.
       return JulianDayNumber(date) - 1;
-    case Calendar::julian:
+    case Calendar::Julian:
       break;
   }
   return JulianDayNumber(date);
@@ -83,15 +83,15 @@ long long DayNumberOf(Calendar calendar, const CalendarDate& date) {
 
 CalendarDate DateOfDayNumber(Calendar calendar, long long dayNumber) {
   switch (calendar) {
-    case Calendar::gregorian: {
+    case Calendar::Gregorian: {
       const long long a = dayNumber + 32044;
       const long long centuries = (4 * a + 3) / 146097;
       return DateFromCenturies(centuries, a - 146097 * centuries / 4);
     }
-    case Calendar::swedish:
-      if (dayNumber == DayNumberOf(Calendar::swedish, kLastSwedishDay)) return kLastSwedishDay;
-      return DateOfDayNumber(Calendar::julian, dayNumber + 1);
-    case Calendar::julian:
+    case Calendar::Swedish:
+      if (dayNumber == DayNumberOf(Calendar::Swedish, kLastSwedishDay)) return kLastSwedishDay;
+      return DateOfDayNumber(Calendar::Julian, dayNumber + 1);
+    case Calendar::Julian:
       break;
   }
   return DateFromCenturies(0, dayNumber + 32082);

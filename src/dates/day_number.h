@@ -14,7 +14,7 @@ namespace stirps {
 // unless divisible by 400. Swedish: Sweden's own calendar of 1 March 1700
 // to 30 February 1712, one day ahead of the Julian, with a 30 February in
 // 1712; it names no other days.
-enum class Calendar { julian, gregorian, swedish };
+enum class Calendar { Julian, Gregorian, Swedish };
 
 // The Swedish calendar's first and last dates.
 inline constexpr CalendarDate kFirstSwedishDay = {1, 3, 1700};

@@ -80,13 +80,13 @@ std::variant<TypedYear, StyleRefusal> ReadStyleYear(std::string_view text) {
   text = Trimmed(text);
   const std::size_t slash = text.find('/');
   const std::optional<long long> year = DigitsValue(Trimmed(text.substr(0, slash)), kMaxYearDigits);
-  if (!year || !YearAccepted(static_cast<double>(*year))) return StyleRefusal::invalidDate;
+  if (!year || !YearAccepted(static_cast<double>(*year))) return StyleRefusal::InvalidDate;
   if (slash == std::string_view::npos) return TypedYear{*year, std::nullopt};
   const std::string_view tail = Trimmed(text.substr(slash + 1));
   const std::optional<long long> digits = DigitsValue(tail, kMaxDualYearDigits);
-  if (!digits) return StyleRefusal::invalidDualYear;
+  if (!digits) return StyleRefusal::InvalidDualYear;
   const long long next = *year + 1;
-  if (next % PowerOfTen(tail.size()) != *digits) return StyleRefusal::dualYearNotNext;
+  if (next % PowerOfTen(tail.size()) != *digits) return StyleRefusal::DualYearNotNext;
   return TypedYear{next, *year};
 }
 
@@ -94,14 +94,14 @@ std::vector<CalendarChange> CalendarChangesOf(const CalendarRegion& region) {
   std::vector<CalendarChange> changes;
   if (region.swedishCalendar) {
     // 29 February 1700 was left out; 1712 went back with a 30 February.
-    const long long first = DayNumberOf(Calendar::swedish, kFirstSwedishDay);
-    const long long last = DayNumberOf(Calendar::swedish, kLastSwedishDay);
-    changes.push_back({{DateOfDayNumber(Calendar::julian, first - 1), Calendar::julian},
-                       {kFirstSwedishDay, Calendar::swedish}});
-    changes.push_back({{kLastSwedishDay, Calendar::swedish},
-                       {DateOfDayNumber(Calendar::julian, last + 1), Calendar::julian}});
+    const long long first = DayNumberOf(Calendar::Swedish, kFirstSwedishDay);
+    const long long last = DayNumberOf(Calendar::Swedish, kLastSwedishDay);
+    changes.push_back({{DateOfDayNumber(Calendar::Julian, first - 1), Calendar::Julian},
+                       {kFirstSwedishDay, Calendar::Swedish}});
+    changes.push_back({{kLastSwedishDay, Calendar::Swedish},
+                       {DateOfDayNumber(Calendar::Julian, last + 1), Calendar::Julian}});
   }
-  changes.push_back({{region.lastJulianDay, Calendar::julian}, {region.firstGregorianDay, Calendar::gregorian}});
+  changes.push_back({{region.lastJulianDay, Calendar::Julian}, {region.firstGregorianDay, Calendar::Gregorian}});
   return changes;
 }
 
@@ -109,23 +109,23 @@ std::variant<OldNewStyleFacts, StyleRefusal> FactsOfStyleDate(long long day, int
                                                               Style style, const CalendarRegion& region) {
   const CalendarDate date{day, month, year.year};
   if (year.ladyDayYear) {
-    if (style == Style::newStyle) return StyleRefusal::dualYearNewStyle;
-    if (!InDualYearSpan(date)) return StyleRefusal::dualYearOutOfSpan;
-    if (!LadyDayYearOf(date, region)) return StyleRefusal::yearFromJanuary;
+    if (style == Style::New) return StyleRefusal::DualYearNewStyle;
+    if (!InDualYearSpan(date)) return StyleRefusal::DualYearOutOfSpan;
+    if (!LadyDayYearOf(date, region)) return StyleRefusal::YearFromJanuary;
   }
-  Calendar calendar = Calendar::gregorian;
-  if (style == Style::oldStyle) {
-    calendar = region.swedishCalendar && InSwedishSpan(date) ? Calendar::swedish : Calendar::julian;
+  Calendar calendar = Calendar::Gregorian;
+  if (style == Style::Old) {
+    calendar = region.swedishCalendar && InSwedishSpan(date) ? Calendar::Swedish : Calendar::Julian;
   }
-  if (day < 1 || day > MonthLengthIn(calendar, month, date.year)) return StyleRefusal::invalidDate;
+  if (day < 1 || day > MonthLengthIn(calendar, month, date.year)) return StyleRefusal::InvalidDate;
 
   OldNewStyleFacts facts;
   facts.region = &region;
   facts.typed = {date, calendar};
   facts.dayNumber = DayNumberOf(facts.typed);
   facts.weekday = WeekdayOfDayNumber(facts.dayNumber);
-  facts.julian = DateOfDayNumber(Calendar::julian, facts.dayNumber);
-  facts.gregorian = DateOfDayNumber(Calendar::gregorian, facts.dayNumber);
+  facts.julian = DateOfDayNumber(Calendar::Julian, facts.dayNumber);
+  facts.gregorian = DateOfDayNumber(Calendar::Gregorian, facts.dayNumber);
   facts.ladyDayYear = LadyDayYearOf(facts.julian, region);
   const std::vector<CalendarChange> changes = CalendarChangesOf(region);
   for (const CalendarChange& change : changes) {
@@ -135,7 +135,7 @@ std::variant<OldNewStyleFacts, StyleRefusal> FactsOfStyleDate(long long day, int
   for (const CalendarChange& change : changes) {
     if (FallsBetween(date, change)) facts.neverCivil = change;
   }
-  if (facts.inForce == Calendar::swedish) facts.swedish = DateOfDayNumber(Calendar::swedish, facts.dayNumber);
+  if (facts.inForce == Calendar::Swedish) facts.swedish = DateOfDayNumber(Calendar::Swedish, facts.dayNumber);
   return facts;
 }
 
@@ -151,13 +151,13 @@ std::string DateAsWritten(const CalendarDate& date, std::optional<long long> lad
 
 Gedcom7Date Gedcom7DateOf(const OldNewStyleFacts& facts) {
   switch (facts.inForce) {
-    case Calendar::gregorian:
+    case Calendar::Gregorian:
       return {GedcomDay(facts.gregorian), ""};
-    case Calendar::swedish:
+    case Calendar::Swedish:
       // GEDCOM 7.0 has no Swedish calendar: the Julian day, and the date
       // as Sweden wrote it.
       return {std::string(kGedcom7Julian) + GedcomDay(facts.julian), DateAsWritten(*facts.swedish)};
-    case Calendar::julian:
+    case Calendar::Julian:
       break;
   }
   return {std::string(kGedcom7Julian) + GedcomDay(facts.julian),
@@ -165,7 +165,7 @@ Gedcom7Date Gedcom7DateOf(const OldNewStyleFacts& facts) {
 }
 
 std::string Gedcom551DateOf(const OldNewStyleFacts& facts) {
-  if (facts.inForce == Calendar::gregorian) return GedcomDay(facts.gregorian);
+  if (facts.inForce == Calendar::Gregorian) return GedcomDay(facts.gregorian);
   return std::string(kGedcom551Julian) + GedcomDay(facts.julian);
 }
 

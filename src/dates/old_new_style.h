@@ -18,16 +18,16 @@ namespace stirps {
 
 // Old Style is the Julian calendar (in Sweden from 1 March 1700 to
 // 30 February 1712, the Swedish); New Style the Gregorian.
-enum class Style { oldStyle, newStyle };
+enum class Style { Old, New };
 
 // Why a date is refused.
 enum class StyleRefusal {
-  invalidDate,        // no such day in the calendar typed, or not a year of four digits
-  invalidDualYear,    // after the slash, something other than the next year's last digits
-  dualYearNotNext,    // the second year is not the first plus one: 1731/33
-  dualYearOutOfSpan,  // a dual year on a day outside 1 January to 24 March
-  yearFromJanuary,    // a dual year for a year that began on 1 January there
-  dualYearNewStyle,   // a dual year is an Old Style date
+  InvalidDate,        // no such day in the calendar typed, or not a year of four digits
+  InvalidDualYear,    // after the slash, something other than the next year's last digits
+  DualYearNotNext,    // the second year is not the first plus one: 1731/33
+  DualYearOutOfSpan,  // a dual year on a day outside 1 January to 24 March
+  YearFromJanuary,    // a dual year for a year that began on 1 January there
+  DualYearNewStyle,   // a dual year is an Old Style date
 };
 
 // The year as typed: counted from 1 January, and for a dual year ("1731/32")
@@ -45,7 +45,7 @@ std::variant<TypedYear, StyleRefusal> ReadStyleYear(std::string_view text);
 // A day as a region named it.
 struct CivilDay {
   CalendarDate date;
-  Calendar calendar = Calendar::julian;
+  Calendar calendar = Calendar::Julian;
 };
 
 // A region leaving one calendar: its last day in it, and the day that
@@ -67,7 +67,7 @@ struct OldNewStyleFacts {
   CalendarDate gregorian;    // New Style
   std::optional<CalendarDate> swedish;    // while the Swedish calendar was in force
   std::optional<long long> ladyDayYear;   // the Julian date's year as counted from 25 March, where it differs
-  Calendar inForce = Calendar::julian;    // in the region on that day
+  Calendar inForce = Calendar::Julian;    // in the region on that day
   // The typed date was never a date there: the change whose days it fell between.
   std::optional<CalendarChange> neverCivil;
 };

@@ -12,8 +12,8 @@ namespace {
 // Indexed by Calendar.
 constexpr std::array<std::string_view, 3> kCalendarNames = {"Julian", "Gregorian", "Swedish"};
 constexpr std::array<std::string_view, 3> kStyleNames = {"Old Style", "New Style", "Swedish"};
-static_assert(static_cast<std::size_t>(Calendar::julian) == 0 && static_cast<std::size_t>(Calendar::gregorian) == 1 &&
-              static_cast<std::size_t>(Calendar::swedish) == 2);
+static_assert(static_cast<std::size_t>(Calendar::Julian) == 0 && static_cast<std::size_t>(Calendar::Gregorian) == 1 &&
+              static_cast<std::size_t>(Calendar::Swedish) == 2);
 
 constexpr MessageText kInvalidDualYearText = {"That is an invalid dual year.", " Try again."};
 constexpr MessageText kDualYearNotNextText = {"The second year must follow the first.", " Try again."};
@@ -74,17 +74,17 @@ std::string Padded(std::string text, std::size_t width) {
 
 MessageText StyleRefusalText(StyleRefusal refusal) {
   switch (refusal) {
-    case StyleRefusal::invalidDualYear:
+    case StyleRefusal::InvalidDualYear:
       return kInvalidDualYearText;
-    case StyleRefusal::dualYearNotNext:
+    case StyleRefusal::DualYearNotNext:
       return kDualYearNotNextText;
-    case StyleRefusal::dualYearOutOfSpan:
+    case StyleRefusal::DualYearOutOfSpan:
       return kDualYearOutOfSpanText;
-    case StyleRefusal::yearFromJanuary:
+    case StyleRefusal::YearFromJanuary:
       return kYearFromJanuaryText;
-    case StyleRefusal::dualYearNewStyle:
+    case StyleRefusal::DualYearNewStyle:
       return kDualYearNewStyleText;
-    case StyleRefusal::invalidDate:
+    case StyleRefusal::InvalidDate:
       break;
   }
   return kInvalidDateText;
@@ -92,9 +92,9 @@ MessageText StyleRefusalText(StyleRefusal refusal) {
 
 std::vector<std::string> OldNewStyleLines(const OldNewStyleFacts& facts) {
   std::vector<std::string> lines;
-  lines.push_back(DatedLine(Calendar::julian, facts.weekday, DateAsWritten(facts.julian, facts.ladyDayYear)));
-  if (facts.swedish) lines.push_back(DatedLine(Calendar::swedish, facts.weekday, DateAsWritten(*facts.swedish)));
-  lines.push_back(DatedLine(Calendar::gregorian, facts.weekday, DateAsWritten(facts.gregorian)));
+  lines.push_back(DatedLine(Calendar::Julian, facts.weekday, DateAsWritten(facts.julian, facts.ladyDayYear)));
+  if (facts.swedish) lines.push_back(DatedLine(Calendar::Swedish, facts.weekday, DateAsWritten(*facts.swedish)));
+  lines.push_back(DatedLine(Calendar::Gregorian, facts.weekday, DateAsWritten(facts.gregorian)));
   lines.push_back("Region: " + std::string(facts.region->name));
   lines.push_back("Calendar in force: " + std::string(NameIn(kCalendarNames, facts.inForce)));
   if (facts.neverCivil) {
@@ -124,7 +124,7 @@ std::vector<std::string> RegionListLines() {
   for (const CalendarRegion& region : kCalendarRegions) {
     codesWidth = std::max(codesWidth, Codes(region).size());
     nameWidth = std::max(nameWidth, region.name.size());
-    dayWidth = std::max(dayWidth, ShortDay({region.lastJulianDay, Calendar::julian}).size());
+    dayWidth = std::max(dayWidth, ShortDay({region.lastJulianDay, Calendar::Julian}).size());
   }
   const auto row = [&](const std::string& codes, std::string_view name, const std::string& last,
                        const std::string& first) {
@@ -135,8 +135,8 @@ std::vector<std::string> RegionListLines() {
   lines.push_back(row(std::string(kListHeading[0]), kListHeading[1], std::string(kListHeading[2]),
                       std::string(kListHeading[3])));
   for (const CalendarRegion& region : kCalendarRegions) {
-    lines.push_back(row(Codes(region), region.name, ShortDay({region.lastJulianDay, Calendar::julian}),
-                        ShortDay({region.firstGregorianDay, Calendar::gregorian})));
+    lines.push_back(row(Codes(region), region.name, ShortDay({region.lastJulianDay, Calendar::Julian}),
+                        ShortDay({region.firstGregorianDay, Calendar::Gregorian})));
   }
   for (const CalendarRegion& region : kCalendarRegions) {
     if (region.firstYearFromJanuary != kEveryYearFromJanuary) {

@@ -49,8 +49,8 @@ OldNewStyleFacts Facts(Style style, std::string_view code, long long day, int mo
   return std::get<OldNewStyleFacts>(facts);
 }
 
-constexpr Style kOld = Style::oldStyle;
-constexpr Style kNew = Style::newStyle;
+constexpr Style kOld = Style::Old;
+constexpr Style kNew = Style::New;
 
 TEST(DayNumber, CheckPoints) {
   struct Case {
@@ -60,15 +60,15 @@ TEST(DayNumber, CheckPoints) {
     std::string_view weekday;
   };
   const Case cases[] = {
-      {Calendar::julian, {1, 1, 1000}, 2086308, "Monday"},
-      {Calendar::gregorian, {1, 1, 1000}, 2086303, "Wednesday"},
-      {Calendar::julian, {4, 10, 1582}, 2299160, "Thursday"},
-      {Calendar::gregorian, {15, 10, 1582}, 2299161, "Friday"},
-      {Calendar::julian, {11, 2, 1732}, 2353712, "Friday"},
-      {Calendar::julian, {2, 9, 1752}, 2361221, "Wednesday"},
-      {Calendar::gregorian, {14, 9, 1752}, 2361222, "Thursday"},
-      {Calendar::gregorian, {1, 1, 2000}, 2451545, "Saturday"},
-      {Calendar::gregorian, {31, 12, 2100}, 2488434, "Friday"},
+      {Calendar::Julian, {1, 1, 1000}, 2086308, "Monday"},
+      {Calendar::Gregorian, {1, 1, 1000}, 2086303, "Wednesday"},
+      {Calendar::Julian, {4, 10, 1582}, 2299160, "Thursday"},
+      {Calendar::Gregorian, {15, 10, 1582}, 2299161, "Friday"},
+      {Calendar::Julian, {11, 2, 1732}, 2353712, "Friday"},
+      {Calendar::Julian, {2, 9, 1752}, 2361221, "Wednesday"},
+      {Calendar::Gregorian, {14, 9, 1752}, 2361222, "Thursday"},
+      {Calendar::Gregorian, {1, 1, 2000}, 2451545, "Saturday"},
+      {Calendar::Gregorian, {31, 12, 2100}, 2488434, "Friday"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.date));
@@ -160,19 +160,19 @@ TEST(CalendarRegions, EveryRegionsChangeWithItsWeekdays) {
     EXPECT_EQ(region.code, c.code);
     EXPECT_EQ(Text(region.lastJulianDay), Text(c.lastJulian));
     EXPECT_EQ(Text(region.firstGregorianDay), Text(c.firstGregorian));
-    const long long last = DayNumberOf(Calendar::julian, region.lastJulianDay);
-    const long long first = DayNumberOf(Calendar::gregorian, region.firstGregorianDay);
+    const long long last = DayNumberOf(Calendar::Julian, region.lastJulianDay);
+    const long long first = DayNumberOf(Calendar::Gregorian, region.firstGregorianDay);
     EXPECT_EQ(WeekdayOfDayNumber(last), c.lastWeekday);
     EXPECT_EQ(WeekdayOfDayNumber(first), c.firstWeekday);
     // One day follows the other, but in Alaska, where Friday followed Friday.
     EXPECT_EQ(first - last, c.code == "US-AK" ? 0 : 1);
     // Before the change the region's calendar is Julian, from it Gregorian.
     EXPECT_EQ(Facts(kOld, c.code, c.lastJulian.day, c.lastJulian.month, std::to_string(c.lastJulian.year)).inForce,
-              Calendar::julian);
+              Calendar::Julian);
     EXPECT_EQ(Facts(kNew, c.code, c.firstGregorian.day, c.firstGregorian.month,
                     std::to_string(c.firstGregorian.year))
                   .inForce,
-              Calendar::gregorian);
+              Calendar::Gregorian);
   }
 }
 
@@ -196,14 +196,14 @@ TEST(OldNewStyle, TheSwedishCalendar) {
     Calendar inForce;
   };
   const Case cases[] = {
-      {{28, 2, 1700}, {28, 2, 1700}, {10, 3, 1700}, Calendar::julian},
-      {{1, 3, 1700}, {29, 2, 1700}, {11, 3, 1700}, Calendar::swedish},
-      {{29, 2, 1704}, {28, 2, 1704}, {10, 3, 1704}, Calendar::swedish},
-      {{1, 3, 1704}, {29, 2, 1704}, {11, 3, 1704}, Calendar::swedish},
-      {{29, 2, 1712}, {28, 2, 1712}, {10, 3, 1712}, Calendar::swedish},
-      {{30, 2, 1712}, {29, 2, 1712}, {11, 3, 1712}, Calendar::swedish},
-      {{1, 3, 1712}, {1, 3, 1712}, {12, 3, 1712}, Calendar::julian},
-      {{17, 2, 1753}, {17, 2, 1753}, {28, 2, 1753}, Calendar::julian},
+      {{28, 2, 1700}, {28, 2, 1700}, {10, 3, 1700}, Calendar::Julian},
+      {{1, 3, 1700}, {29, 2, 1700}, {11, 3, 1700}, Calendar::Swedish},
+      {{29, 2, 1704}, {28, 2, 1704}, {10, 3, 1704}, Calendar::Swedish},
+      {{1, 3, 1704}, {29, 2, 1704}, {11, 3, 1704}, Calendar::Swedish},
+      {{29, 2, 1712}, {28, 2, 1712}, {10, 3, 1712}, Calendar::Swedish},
+      {{30, 2, 1712}, {29, 2, 1712}, {11, 3, 1712}, Calendar::Swedish},
+      {{1, 3, 1712}, {1, 3, 1712}, {12, 3, 1712}, Calendar::Julian},
+      {{17, 2, 1753}, {17, 2, 1753}, {28, 2, 1753}, Calendar::Julian},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.typed));
@@ -211,7 +211,7 @@ TEST(OldNewStyle, TheSwedishCalendar) {
     EXPECT_EQ(Text(f.julian), Text(c.julian));
     EXPECT_EQ(Text(f.gregorian), Text(c.gregorian));
     EXPECT_EQ(f.inForce, c.inForce);
-    EXPECT_EQ(f.swedish.has_value(), c.inForce == Calendar::swedish);
+    EXPECT_EQ(f.swedish.has_value(), c.inForce == Calendar::Swedish);
     if (f.swedish) {
       EXPECT_EQ(Text(*f.swedish), Text(c.typed));
     }
@@ -236,38 +236,38 @@ TEST(OldNewStyle, DatesNeverWrittenThereAndTheCalendarInForce) {
     Calendar inForce;
     bool neverCivil;
     CalendarDate before = {};
-    Calendar beforeIn = Calendar::julian;
+    Calendar beforeIn = Calendar::Julian;
     CalendarDate after = {};
-    Calendar afterIn = Calendar::gregorian;
+    Calendar afterIn = Calendar::Gregorian;
   };
   const Case cases[] = {
-      {kOld, "GB", {2, 9, 1752}, Calendar::julian, false},
-      {kOld, "GB", {3, 9, 1752}, Calendar::gregorian, true, {2, 9, 1752}, Calendar::julian, {14, 9, 1752}},
-      {kOld, "GB", {5, 9, 1752}, Calendar::gregorian, true, {2, 9, 1752}, Calendar::julian, {14, 9, 1752}},
-      {kOld, "GB", {13, 9, 1752}, Calendar::gregorian, true, {2, 9, 1752}, Calendar::julian, {14, 9, 1752}},
+      {kOld, "GB", {2, 9, 1752}, Calendar::Julian, false},
+      {kOld, "GB", {3, 9, 1752}, Calendar::Gregorian, true, {2, 9, 1752}, Calendar::Julian, {14, 9, 1752}},
+      {kOld, "GB", {5, 9, 1752}, Calendar::Gregorian, true, {2, 9, 1752}, Calendar::Julian, {14, 9, 1752}},
+      {kOld, "GB", {13, 9, 1752}, Calendar::Gregorian, true, {2, 9, 1752}, Calendar::Julian, {14, 9, 1752}},
       // An Old Style date after the change, written then as New Style.
-      {kOld, "GB", {14, 9, 1752}, Calendar::gregorian, false},
-      {kNew, "GB", {10, 9, 1752}, Calendar::julian, true, {2, 9, 1752}, Calendar::julian, {14, 9, 1752}},
-      {kNew, "GB", {14, 9, 1752}, Calendar::gregorian, false},
+      {kOld, "GB", {14, 9, 1752}, Calendar::Gregorian, false},
+      {kNew, "GB", {10, 9, 1752}, Calendar::Julian, true, {2, 9, 1752}, Calendar::Julian, {14, 9, 1752}},
+      {kNew, "GB", {14, 9, 1752}, Calendar::Gregorian, false},
       // A New Style date before the change.
-      {kNew, "GB", {22, 2, 1732}, Calendar::julian, false},
-      {kOld, "ES", {5, 10, 1582}, Calendar::gregorian, true, {4, 10, 1582}, Calendar::julian, {15, 10, 1582}},
-      {kOld, "ES", {15, 10, 1582}, Calendar::gregorian, false},
-      {kOld, "NL-HOL", {25, 12, 1582}, Calendar::gregorian, true, {21, 12, 1582}, Calendar::julian, {1, 1, 1583}},
-      {kOld, "RU", {25, 10, 1917}, Calendar::julian, false},
-      {kOld, "RU", {1, 2, 1918}, Calendar::gregorian, true, {31, 1, 1918}, Calendar::julian, {14, 2, 1918}},
+      {kNew, "GB", {22, 2, 1732}, Calendar::Julian, false},
+      {kOld, "ES", {5, 10, 1582}, Calendar::Gregorian, true, {4, 10, 1582}, Calendar::Julian, {15, 10, 1582}},
+      {kOld, "ES", {15, 10, 1582}, Calendar::Gregorian, false},
+      {kOld, "NL-HOL", {25, 12, 1582}, Calendar::Gregorian, true, {21, 12, 1582}, Calendar::Julian, {1, 1, 1583}},
+      {kOld, "RU", {25, 10, 1917}, Calendar::Julian, false},
+      {kOld, "RU", {1, 2, 1918}, Calendar::Gregorian, true, {31, 1, 1918}, Calendar::Julian, {14, 2, 1918}},
       // Friday 6 October (Julian) and Friday 18 October (Gregorian) share a
       // day number: the calendar the date was typed in tells them apart.
-      {kOld, "US-AK", {6, 10, 1867}, Calendar::julian, false},
-      {kNew, "US-AK", {18, 10, 1867}, Calendar::gregorian, false},
-      {kNew, "US-AK", {17, 10, 1867}, Calendar::julian, true, {6, 10, 1867}, Calendar::julian, {18, 10, 1867}},
-      {kOld, "US-AK", {7, 10, 1867}, Calendar::gregorian, true, {6, 10, 1867}, Calendar::julian, {18, 10, 1867}},
+      {kOld, "US-AK", {6, 10, 1867}, Calendar::Julian, false},
+      {kNew, "US-AK", {18, 10, 1867}, Calendar::Gregorian, false},
+      {kNew, "US-AK", {17, 10, 1867}, Calendar::Julian, true, {6, 10, 1867}, Calendar::Julian, {18, 10, 1867}},
+      {kOld, "US-AK", {7, 10, 1867}, Calendar::Gregorian, true, {6, 10, 1867}, Calendar::Julian, {18, 10, 1867}},
       // Sweden left out 29 February 1700, and later changed as others did.
-      {kOld, "SE", {29, 2, 1700}, Calendar::swedish, true, {28, 2, 1700}, Calendar::julian, {1, 3, 1700},
-       Calendar::swedish},
-      {kOld, "SE", {20, 2, 1753}, Calendar::gregorian, true, {17, 2, 1753}, Calendar::julian, {1, 3, 1753}},
-      {kNew, "SE", {20, 2, 1753}, Calendar::julian, true, {17, 2, 1753}, Calendar::julian, {1, 3, 1753}},
-      {kNew, "SE", {1, 3, 1753}, Calendar::gregorian, false},
+      {kOld, "SE", {29, 2, 1700}, Calendar::Swedish, true, {28, 2, 1700}, Calendar::Julian, {1, 3, 1700},
+       Calendar::Swedish},
+      {kOld, "SE", {20, 2, 1753}, Calendar::Gregorian, true, {17, 2, 1753}, Calendar::Julian, {1, 3, 1753}},
+      {kNew, "SE", {20, 2, 1753}, Calendar::Julian, true, {17, 2, 1753}, Calendar::Julian, {1, 3, 1753}},
+      {kNew, "SE", {1, 3, 1753}, Calendar::Gregorian, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.typed) + (c.style == kNew ? " New Style in " : " Old Style in ") + std::string(c.region));
@@ -287,7 +287,7 @@ TEST(StyleYear, DualYearsAreReadAndBadOnesRefused) {
     std::string_view text;
     long long year;           // from 1 January; 0 when refused
     long long ladyDayYear;    // 0 when not a dual year
-    StyleRefusal refusal = StyleRefusal::invalidDate;
+    StyleRefusal refusal = StyleRefusal::InvalidDate;
   };
   const Case cases[] = {
       {"1752", 1752, 0},
@@ -300,16 +300,16 @@ TEST(StyleYear, DualYearsAreReadAndBadOnesRefused) {
       {"1699/1700", 1700, 1699},
       {"1699/0", 1700, 1699},
       {"1731 / 32", 1732, 1731},
-      {"1731/33", 0, 0, StyleRefusal::dualYearNotNext},
-      {"1731/31", 0, 0, StyleRefusal::dualYearNotNext},
-      {"1699/01", 0, 0, StyleRefusal::dualYearNotNext},
-      {"1731/1733", 0, 0, StyleRefusal::dualYearNotNext},
-      {"1731/", 0, 0, StyleRefusal::invalidDualYear},
-      {"1731/x", 0, 0, StyleRefusal::invalidDualYear},
-      {"1731/3x", 0, 0, StyleRefusal::invalidDualYear},
-      {"1731/32/33", 0, 0, StyleRefusal::invalidDualYear},
-      {"1731/01732", 0, 0, StyleRefusal::invalidDualYear},
-      {"1731/-32", 0, 0, StyleRefusal::invalidDualYear},
+      {"1731/33", 0, 0, StyleRefusal::DualYearNotNext},
+      {"1731/31", 0, 0, StyleRefusal::DualYearNotNext},
+      {"1699/01", 0, 0, StyleRefusal::DualYearNotNext},
+      {"1731/1733", 0, 0, StyleRefusal::DualYearNotNext},
+      {"1731/", 0, 0, StyleRefusal::InvalidDualYear},
+      {"1731/x", 0, 0, StyleRefusal::InvalidDualYear},
+      {"1731/3x", 0, 0, StyleRefusal::InvalidDualYear},
+      {"1731/32/33", 0, 0, StyleRefusal::InvalidDualYear},
+      {"1731/01732", 0, 0, StyleRefusal::InvalidDualYear},
+      {"1731/-32", 0, 0, StyleRefusal::InvalidDualYear},
       // Not a year of four digits, or a year misread if read in part.
       {"", 0, 0},
       {"x", 0, 0},
@@ -349,27 +349,27 @@ TEST(OldNewStyle, RefusedDatesAndDualYears) {
     StyleRefusal refusal;
   };
   const Case cases[] = {
-      {kNew, "GB", 11, 2, "1731/32", StyleRefusal::dualYearNewStyle},
-      {kOld, "GB", 25, 3, "1731/32", StyleRefusal::dualYearOutOfSpan},
-      {kOld, "GB", 1, 4, "1731/32", StyleRefusal::dualYearOutOfSpan},
-      {kOld, "GB", 31, 12, "1731/32", StyleRefusal::dualYearOutOfSpan},
+      {kNew, "GB", 11, 2, "1731/32", StyleRefusal::DualYearNewStyle},
+      {kOld, "GB", 25, 3, "1731/32", StyleRefusal::DualYearOutOfSpan},
+      {kOld, "GB", 1, 4, "1731/32", StyleRefusal::DualYearOutOfSpan},
+      {kOld, "GB", 31, 12, "1731/32", StyleRefusal::DualYearOutOfSpan},
       // 1752 began on 1 January in England, 1600 in Scotland.
-      {kOld, "GB", 1, 2, "1751/52", StyleRefusal::yearFromJanuary},
-      {kOld, "SCT", 1, 2, "1599/00", StyleRefusal::yearFromJanuary},
-      {kOld, "ES", 1, 2, "1600/01", StyleRefusal::yearFromJanuary},
-      {kOld, "SE", 1, 2, "1731/32", StyleRefusal::yearFromJanuary},
+      {kOld, "GB", 1, 2, "1751/52", StyleRefusal::YearFromJanuary},
+      {kOld, "SCT", 1, 2, "1599/00", StyleRefusal::YearFromJanuary},
+      {kOld, "ES", 1, 2, "1600/01", StyleRefusal::YearFromJanuary},
+      {kOld, "SE", 1, 2, "1731/32", StyleRefusal::YearFromJanuary},
       // Days the calendar typed does not have.
-      {kNew, "GB", 29, 2, "1700", StyleRefusal::invalidDate},
-      {kOld, "GB", 30, 2, "1700", StyleRefusal::invalidDate},
-      {kOld, "SE", 30, 2, "1700", StyleRefusal::invalidDate},
-      {kOld, "GB", 30, 2, "1712", StyleRefusal::invalidDate},
-      {kNew, "SE", 30, 2, "1712", StyleRefusal::invalidDate},
-      {kOld, "SE", 30, 2, "1704", StyleRefusal::invalidDate},
-      {kOld, "GB", 29, 2, "1731/31", StyleRefusal::dualYearNotNext},
-      {kOld, "GB", 30, 2, "1731/32", StyleRefusal::invalidDate},
-      {kOld, "GB", 29, 2, "1730/31", StyleRefusal::invalidDate},
-      {kOld, "GB", 31, 4, "1752", StyleRefusal::invalidDate},
-      {kNew, "GB", 29, 2, "1900", StyleRefusal::invalidDate},
+      {kNew, "GB", 29, 2, "1700", StyleRefusal::InvalidDate},
+      {kOld, "GB", 30, 2, "1700", StyleRefusal::InvalidDate},
+      {kOld, "SE", 30, 2, "1700", StyleRefusal::InvalidDate},
+      {kOld, "GB", 30, 2, "1712", StyleRefusal::InvalidDate},
+      {kNew, "SE", 30, 2, "1712", StyleRefusal::InvalidDate},
+      {kOld, "SE", 30, 2, "1704", StyleRefusal::InvalidDate},
+      {kOld, "GB", 29, 2, "1731/31", StyleRefusal::DualYearNotNext},
+      {kOld, "GB", 30, 2, "1731/32", StyleRefusal::InvalidDate},
+      {kOld, "GB", 29, 2, "1730/31", StyleRefusal::InvalidDate},
+      {kOld, "GB", 31, 4, "1752", StyleRefusal::InvalidDate},
+      {kNew, "GB", 29, 2, "1900", StyleRefusal::InvalidDate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::string(c.year) + " " +
@@ -502,9 +502,9 @@ TEST(DayNumber, EveryDayOfYears1000To9999BothWays) {
   int failures = 0;
   for (long long n = 2086303; julian.year <= 9999 && failures < 5; ++n) {
     const CalendarDate g = FromChrono(gregorian);
-    const bool ok = Same(DateOfDayNumber(Calendar::gregorian, n), g) &&
-                    Same(DateOfDayNumber(Calendar::julian, n), julian) &&
-                    DayNumberOf(Calendar::gregorian, g) == n && DayNumberOf(Calendar::julian, julian) == n &&
+    const bool ok = Same(DateOfDayNumber(Calendar::Gregorian, n), g) &&
+                    Same(DateOfDayNumber(Calendar::Julian, n), julian) &&
+                    DayNumberOf(Calendar::Gregorian, g) == n && DayNumberOf(Calendar::Julian, julian) == n &&
                     WeekdayOfDayNumber(n) == WeekdayNameOf(g);
     if (!ok) {
       ++failures;
