@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,8 @@ void PutHelp(CommandContext& c) {
       "Refused input is reported on standard error in the words of the\n"
       "program's message boxes.\n"
       "\n"
-      "Exit status: 0 when answered, 1 when an input is refused, 2 when the\n"
-      "command line is wrong.\n");
+      "Exit status: 0 when answered, 1 when an input is refused or reading or\n"
+      "writing fails, 2 when the command line is wrong.\n");
 }
 
 void PutVersion(CommandContext& c) {
@@ -152,14 +153,25 @@ int Refuse(CommandContext& c, std::string_view fault) {
   return kExitRefused;
 }
 
+int ReportIoError(CommandContext& c, std::string_view what, int error) {
+  c.err.Put("stirps: ");
+  c.err.Put(what);
+  c.err.Put(": ");
+  c.err.Put(std::strerror(error));
+  c.err.Put('\n');
+  return kExitIoError;
+}
+
 void Note(CommandContext& c, std::string_view text) {
   c.err.Put("stirps: note: ");
   c.err.Put(text);
   c.err.Put('\n');
 }
 
-int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
-  CommandContext c(in, out, err);
+namespace {
+
+// Parses the arguments and runs what they ask for; gives the exit status.
+int Dispatch(CommandContext& c, std::span<const std::string_view> args) {
   const Command* command = nullptr;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
@@ -203,6 +215,20 @@ int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteS
                              std::to_string(operands.size()));
   }
   return command->run(c, operands);
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
+  CommandContext c(in, out, err);
+  int status = Dispatch(c, args);
+  // An answer counts only once it has been written.
+  c.out.Flush();
+  if (c.out.Error() != 0) status = ReportIoError(c, "write error", c.out.Error());
+  c.err.Flush();
+  // A failed report has nowhere to be told; the status still shows it.
+  if (c.err.Error() != 0 && status == kExitAnswered) status = kExitIoError;
+  return status;
 }
 
 }  // namespace stirps

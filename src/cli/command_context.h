@@ -13,6 +13,8 @@ namespace stirps {
 inline constexpr int kExitAnswered = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
+// A read or a write failed: the same status as a refusal, as cat gives.
+inline constexpr int kExitIoError = 1;
 
 struct CommandContext {
   CommandContext(ByteSource& input, ByteSink& output, ByteSink& errors) : in(input), out(output), err(errors) {}
@@ -38,6 +40,9 @@ int UsageError(CommandContext& c, const std::string& problem);
 
 // "stirps: " + fault, on standard error; gives kExitRefused.
 int Refuse(CommandContext& c, std::string_view fault);
+// "stirps: " + what + ": " + the error's text, on standard error; gives
+// kExitIoError.
+int ReportIoError(CommandContext& c, std::string_view what, int error);
 // "stirps: note: " + text, on standard error.
 void Note(CommandContext& c, std::string_view text);
 
