@@ -330,6 +330,16 @@ void KeyDecoder::Expire() {
 
 bool KeyDecoder::Overlong() { return ++sequenceBytes_ > kMaxSequenceBytes; }
 
+void KeyDecoder::Param(unsigned char byte) {
+  if (Overlong()) {
+    Abort(byte);
+  } else if (params_.size() < kMaxParams) {
+    params_ += static_cast<char>(byte);
+  } else {
+    paramsCut_ = true;
+  }
+}
+
 void KeyDecoder::Feed(unsigned char byte) {
   lfFolds_ = foldLf_;
   foldLf_ = false;
@@ -368,13 +378,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       } else if (byte == '$' && AllDigits(params_)) {
         Finish(kCsi, byte);  // rxvt's Shift form: a final where others have an intermediate
       } else if (byte >= 0x20 && byte <= 0x3F) {
-        if (Overlong()) {
-          Abort(byte);
-        } else if (params_.size() < kMaxParams) {
-          params_ += static_cast<char>(byte);
-        } else {
-          paramsCut_ = true;
-        }
+        Param(byte);
       } else if (byte >= 0x40 && byte <= 0x7E) {
         Finish(kCsi, byte);
       } else {
@@ -383,13 +387,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       return;
     case State::Ss3:
       if ((byte >= '0' && byte <= '9') || byte == ';') {
-        if (Overlong()) {
-          Abort(byte);
-        } else if (params_.size() < kMaxParams) {
-          params_ += static_cast<char>(byte);
-        } else {
-          paramsCut_ = true;
-        }
+        Param(byte);
       } else if (Printable(byte)) {
         Finish(kSs3, byte);
       } else {

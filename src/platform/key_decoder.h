@@ -2,7 +2,8 @@
 // escape sequences of the common terminals, and Esc followed at once by a
 // key (Alt held), become extended keys; UTF-8 becomes code page 437, a
 // character the code page lacks the stand-in; a bracketed paste becomes
-// pasted characters up to its first line break. A complete sequence that
+// pasted characters up to its first line break, every escape sequence
+// inside it dropped whole. A complete sequence that
 // names no key becomes the unknown key (0, 0), consumed whole; a control
 // string (OSC, DCS, APC, PM, SOS: terminal replies and reports) is read
 // whole and gives nothing at all.
@@ -59,7 +60,9 @@ class KeyDecoder {
   void Paste(unsigned char byte);
   void PastedUtf8(unsigned char byte);
   void InString(unsigned char byte);
+  // Counts a byte of a sequence or string: true once it runs past the cap.
   bool Overlong();
+  void Param(unsigned char byte);
   void Finish(int intro, unsigned char final);
   void Abort(unsigned char byte);
   void Settle();
