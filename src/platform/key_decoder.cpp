@@ -24,7 +24,7 @@ constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
 constexpr std::string_view kStringIntros = "]P_^X";
 
 // How a sequence begins.
-enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4, kEsc = 8 };  // ESC [, ESC O, ESC [ [, ESC and a control
+enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4, kEscControl = 8 };  // ESC [, ESC O, ESC [ [, ESC and a control
 
 // The dialects a form is read in.
 enum Dialects : unsigned { kCommonOnly = 1, kLinuxOnly = 2, kEveryDialect = kCommonOnly | kLinuxOnly };
@@ -65,13 +65,13 @@ constexpr Sequence Only(unsigned dialects, Sequence s) {
 // kTildeFinals). m is 1 + the sum of Shift 1, Alt 2, Ctrl 4 and Meta 8.
 // Esc and a control key is that key with Alt.
 constexpr Sequence kSequences[] = {
-    K(kEsc, '\r', Key::Enter, keys::kAlt),
-    K(kEsc, '\n', Key::Enter, keys::kAlt),
-    K(kEsc, '\x7f', Key::Backspace, keys::kAlt),
-    K(kEsc, '\b', Key::Backspace, keys::kAlt),
-    Only(kCommonOnly, K(kEsc, '\t', Key::Tab, keys::kAlt)),
+    K(kEscControl, '\r', Key::Enter, keys::kAlt),
+    K(kEscControl, '\n', Key::Enter, keys::kAlt),
+    K(kEscControl, '\x7f', Key::Backspace, keys::kAlt),
+    K(kEscControl, '\b', Key::Backspace, keys::kAlt),
+    Only(kCommonOnly, K(kEscControl, '\t', Key::Tab, keys::kAlt)),
     // The Linux console sends it for Shift+Tab, and for Alt+Tab too.
-    Only(kLinuxOnly, K(kEsc, '\t', Key::Tab, keys::kShift)),
+    Only(kLinuxOnly, K(kEscControl, '\t', Key::Tab, keys::kShift)),
     K(kCsi | kSs3, 'A', Key::Up),
     K(kCsi | kSs3, 'B', Key::Down),
     K(kCsi | kSs3, 'C', Key::Right),
@@ -459,7 +459,7 @@ void KeyDecoder::Escape(unsigned char byte) {
     Paste(byte);  // an Esc that begins no sequence: dropped alone, the byte pasted as it stands
   } else if (Printable(byte)) {
     Stroke(keys::AltStroke(static_cast<char>(byte)));
-  } else if (const Sequence* s = FindSequence(kEsc, 0, static_cast<char>(byte), dialect_)) {
+  } else if (const Sequence* s = FindSequence(kEscControl, 0, static_cast<char>(byte), dialect_)) {
     Stroke(keys::StrokeOf(s->key, s->modifiers));
     foldLf_ = byte == '\r';
   } else if (byte >= 0x80) {
