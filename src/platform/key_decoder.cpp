@@ -226,7 +226,9 @@ bool AllDigits(std::string_view s) {
 
 bool Printable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
 
-bool BeginsString(unsigned char b) { return b != 0 && kStringIntros.find(static_cast<char>(b)) != std::string_view::npos; }
+bool BeginsString(unsigned char b) {
+  return b != 0 && kStringIntros.find(static_cast<char>(b)) != std::string_view::npos;
+}
 
 }  // namespace
 

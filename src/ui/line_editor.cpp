@@ -40,7 +40,9 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
   bool pasteRefused = false;  // the last key refused was pasted: the rest of that paste needs no beep
-  bool changed = true;        // the field is to be drawn again; a refused key changes nothing, so a flood of them draws nothing
+  // The field is to be drawn again. A refused key changes nothing, so a
+  // flood of them draws nothing.
+  bool changed = true;
   s.image.cursorVisible = true;
   for (;;) {
     if (changed) DrawField(s, field, entry);
