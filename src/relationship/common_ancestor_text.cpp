@@ -90,9 +90,10 @@ std::string CommonAncestorKinName(const Kinship& kin) {
 }
 
 CommonAncestorWording PhraseCommonAncestor(const CommonAncestorAnswer& answer) {
+  const std::string no = Text("No. "_cp);
   const std::string subject = OfOneGeneration(answer.kinship)
-                                  ? Text("No. "_cp) + answer.first + Text(" and No. "_cp) + answer.second + Text(" are"_cp)
-                                  : Text("No. "_cp) + answer.first + Text(" is No. "_cp) + answer.second + Text("'s"_cp);
+                                  ? no + answer.first + Text(" and No. "_cp) + answer.second + Text(" are"_cp)
+                                  : no + answer.first + Text(" is No. "_cp) + answer.second + Text("'s"_cp);
   return {subject, CommonAncestorKinName(answer.kinship)};
 }
 
