@@ -19,11 +19,22 @@ struct Command {
   int count;                  // how many operands it takes, or kAnyCount
   int (*run)(CommandContext&, Operands);
   std::string_view summary;
+  // The command's own options, parted by blanks: handed to it among the
+  // operands, as written ("--region GB" or "--region=GB").
+  std::string_view options = {};
 };
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"weekday", "DAY MONTH YEAR", 3, RunWeekday, "the weekday of a date"},
     {"birth", "DAY MONTH YEAR YEARS MONTHS DAYS", 6, RunBirth, "the birth date from death date and age"},
+    {"calendar", "[--new] [--region CODE] DAY MONTH YEAR", kAnyCount, RunCalendar,
+     "a date Old Style (Julian) and New Style\n"
+     "(Gregorian), and the calendar in force\n"
+     "where it was written (GB unless --region);\n"
+     "--new: the date is New Style; YEAR may be\n"
+     "a dual year (1731/32); --region list\n"
+     "shows the regions",
+     "--new --region"},
     {"soundex", "[NAME...]", kAnyCount, RunSoundex, "Soundex codes; no NAME, or -: one a line\n"
                                                     "from standard input"},
     {"ahnentafel", "ANCESTOR DESCENDANT", 2, RunAhnentafel, "how an ancestor is related to a descendant"},
@@ -77,6 +88,8 @@ void PutVersion(CommandContext& c) {
   c.out.Put("Reads and writes no files; run it with no arguments for the full-screen program.\n");
 }
 
+}  // namespace
+
 int UsageError(CommandContext& c, const std::string& problem) {
   c.err.Put("stirps: " + problem + "\n");
   c.err.Put(kUsageHint);
@@ -84,12 +97,25 @@ int UsageError(CommandContext& c, const std::string& problem) {
   return kExitUsage;
 }
 
+namespace {
+
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 // An option is a word that begins with "-" and is neither "-" alone (the
 // standard input) nor a negative number.
 bool IsOption(std::string_view word) {
   return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9') && word[1] != '.';
+}
+
+bool IsOwnOption(const Command& command, std::string_view word) {
+  const std::string_view name = word.substr(0, word.find('='));
+  std::string_view options = command.options;
+  while (!options.empty()) {
+    const std::size_t end = options.find(' ');
+    if (options.substr(0, end) == name) return true;
+    options.remove_prefix(end == std::string_view::npos ? options.size() : end + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -153,6 +179,10 @@ int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteS
       }
       if (arg == "--") {
         optionsEnded = true;
+        continue;
+      }
+      if (command != nullptr && IsOwnOption(*command, arg)) {
+        operands.push_back(arg);
         continue;
       }
       return UsageError(c, "unknown option " + Quoted(arg));

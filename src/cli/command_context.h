@@ -32,6 +32,10 @@ void PutLine(CommandContext& c, std::string_view text);
 // Values of one answer on one line, parted by tabs.
 void PutFields(CommandContext& c, std::initializer_list<std::string_view> fields);
 
+// "stirps: " + problem and the hint to try --help, on standard error;
+// gives kExitUsage.
+int UsageError(CommandContext& c, const std::string& problem);
+
 // "stirps: " + fault, on standard error; gives kExitRefused.
 int Refuse(CommandContext& c, std::string_view fault);
 // "stirps: note: " + text, on standard error.
@@ -40,6 +44,8 @@ void Note(CommandContext& c, std::string_view text);
 // One function per sub-command; the operands have been counted.
 int RunWeekday(CommandContext& c, Operands operands);
 int RunBirth(CommandContext& c, Operands operands);
+// Its operands hold its own options too, as written.
+int RunCalendar(CommandContext& c, Operands operands);
 int RunSoundex(CommandContext& c, Operands operands);
 int RunAhnentafel(CommandContext& c, Operands operands);
 int RunChart(CommandContext& c, Operands operands);
