@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/palette.h"
 #include "platform/key_script.h"
+#include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
@@ -608,14 +609,11 @@ TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
 // The program's own frames, from the tour of every menu item: each one
 // rendered, replayed on the model and compared cell for cell, with a full
 // redraw now and then as after a resize.
-class CheckingConsole : public Console {
+class CheckingConsole : public ScriptedConsole {
  public:
-  CheckingConsole(std::vector<int> keys, TerminalTraits traits) : keys_(std::move(keys)), renderer_(traits) {}
+  CheckingConsole(std::vector<Keystroke> keys, TerminalTraits traits)
+      : ScriptedConsole(std::move(keys)), renderer_(traits) {}
 
-  int ReadKey() override {
-    if (next_ >= keys_.size()) throw KeysExhausted();
-    return keys_[next_++];
-  }
   void Wait(double) override {}
   void Beep() override {}
   void Show(const ScreenImage& screen, FrameKind) override {
@@ -636,8 +634,6 @@ class CheckingConsole : public Console {
   std::string firstFault;
 
  private:
-  std::vector<int> keys_;
-  std::size_t next_ = 0;
   TerminalRenderer renderer_;
   TerminalModel term_;
 };
@@ -653,7 +649,7 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
     try {
       RunProgram(*p);
       console.End(p->ui.screen.image);
-    } catch (const KeysExhausted&) {
+    } catch (const RunEnded&) {
       ADD_FAILURE() << "the tour did not end the program";
     }
     EXPECT_GT(console.frames, 500);
