@@ -1,0 +1,114 @@
+#include "platform/colour_encoder.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/escapes.h"
+#include "platform/palette.h"
+
+namespace stirps {
+
+namespace {
+
+// Classic colour order (black, blue, green, cyan, red, magenta, brown, grey)
+// to ANSI's (black, red, green, yellow, blue, magenta, cyan, white).
+constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::uint8_t kFullBlock = 219;
+
+// SGR parameters.
+constexpr int kReset = 0, kBold = 1, kNotBold = 22, kBlink = 5, kNotBlink = 25, kReverse = 7, kNotReverse = 27;
+constexpr int kForeground = 30, kBrightForeground = 90, kBackground = 40;
+constexpr int kExtendedForeground = 38, kExtendedBackground = 48;
+constexpr int kIndexed = 5, kDirect = 2;
+
+void AppendNumber(std::string& out, int n) {
+  char buffer[16];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+  out.append(buffer, end);
+}
+
+// Each parameter after the first goes after a ';'.
+std::string& Next(std::string& params) {
+  if (!params.empty()) params += ';';
+  return params;
+}
+
+// What an attribute means on a monochrome terminal: reverse video for
+// light backgrounds, bold for bright text.
+struct MonoLook {
+  bool reverse, bold, blink;
+};
+
+MonoLook MonoOf(int attr) {
+  const int bg = BackgroundOf(attr);
+  return {bg != kBlack && bg != kBlue, ForegroundOf(attr) >= 8, Blinks(attr)};
+}
+
+}  // namespace
+
+void ColourEncoder::AppendColour(std::string& params, bool background, int colour) const {
+  const auto ansi = kAnsiOf[static_cast<std::size_t>(colour & 7)];
+  if (colours_ == Colours::TrueColour) {
+    const unsigned rgb = kClassicPalette[static_cast<std::size_t>(colour)];
+    AppendNumber(params, background ? kExtendedBackground : kExtendedForeground);
+    for (const int part : {kDirect, static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                           static_cast<int>(rgb & 0xFF)}) {
+      params += ';';
+      AppendNumber(params, part);
+    }
+  } else if (colours_ == Colours::Ansi256 && colour == kBrown) {
+    AppendNumber(params, background ? kExtendedBackground : kExtendedForeground);
+    params += ';';
+    AppendNumber(params, kIndexed);
+    params += ';';
+    AppendNumber(params, k256ColourBrown);
+  } else if (background) {
+    AppendNumber(params, kBackground + ansi);
+  } else {
+    AppendNumber(params, (colour < 8 ? kForeground : kBrightForeground) + ansi);
+  }
+}
+
+void ColourEncoder::AppendChange(std::string& params, int from, int to) const {
+  const bool fresh = from < 0;
+  if (colours_ == Colours::Mono) {
+    const MonoLook was = fresh ? MonoLook{false, false, false} : MonoOf(from), now = MonoOf(to);
+    if (was.bold != now.bold) AppendNumber(Next(params), now.bold ? kBold : kNotBold);
+    if (was.reverse != now.reverse) AppendNumber(Next(params), now.reverse ? kReverse : kNotReverse);
+  } else {
+    if (fresh || ForegroundOf(from) != ForegroundOf(to)) AppendColour(Next(params), false, ForegroundOf(to));
+    if (fresh || BackgroundOf(from) != BackgroundOf(to)) AppendColour(Next(params), true, BackgroundOf(to));
+  }
+  const bool blinkWas = !fresh && Blinks(from), blinkNow = Blinks(to);
+  if (blinkWas != blinkNow) AppendNumber(Next(params), blinkNow ? kBlink : kNotBlink);
+}
+
+std::string ColourEncoder::Sequence(int attr) const {
+  std::string params;
+  AppendNumber(params, kReset);
+  AppendChange(params, -1, attr);
+  return esc::Rendition(params);
+}
+
+std::string ColourEncoder::Change(int from, int to) const {
+  std::string params;
+  AppendChange(params, from, to);
+  return params.empty() ? params : esc::Rendition(params);
+}
+
+int ColourEncoder::BlankLook(int attr) const {
+  const int look = colours_ == Colours::Mono ? int{MonoOf(attr).reverse} : BackgroundOf(attr);
+  return look | (Blinks(attr) ? 8 : 0);
+}
+
+bool ColourEncoder::Erasable(int attr, bool backgroundErase) const {
+  if (Blinks(attr)) return false;
+  return colours_ == Colours::Mono ? !MonoOf(attr).reverse : backgroundErase;
+}
+
+Cell ColourEncoder::Shown(const Cell& cell) const {
+  if (colours_ == Colours::Mono && cell.ch == kFullBlock && ForegroundOf(cell.attr) == kBlack) return {' ', kBlack};
+  return cell;
+}
+
+}  // namespace stirps
