@@ -33,18 +33,11 @@ std::string& Next(std::string& params) {
   return params;
 }
 
-// What an attribute means on a monochrome terminal: reverse video for
-// light backgrounds, bold for bright text.
-struct MonoLook {
-  bool reverse, bold, blink;
-};
-
-MonoLook MonoOf(int attr) {
-  const int bg = BackgroundOf(attr);
-  return {bg != kBlack && bg != kBlue, ForegroundOf(attr) >= 8, Blinks(attr)};
-}
-
 }  // namespace
+
+ColourEncoder::MonoLook ColourEncoder::MonoOf(int attr) {
+  return {Reversed(attr), ForegroundOf(attr) >= 8, Blinks(attr)};
+}
 
 void ColourEncoder::AppendColour(std::string& params, bool background, int colour) const {
   const auto ansi = kAnsiOf[static_cast<std::size_t>(colour & 7)];
@@ -94,16 +87,6 @@ std::string ColourEncoder::Change(int from, int to) const {
   std::string params;
   AppendChange(params, from, to);
   return params.empty() ? params : esc::Rendition(params);
-}
-
-int ColourEncoder::BlankLook(int attr) const {
-  const int look = colours_ == Colours::Mono ? int{MonoOf(attr).reverse} : BackgroundOf(attr);
-  return look | (Blinks(attr) ? 8 : 0);
-}
-
-bool ColourEncoder::Erasable(int attr, bool backgroundErase) const {
-  if (Blinks(attr)) return false;
-  return colours_ == Colours::Mono ? !MonoOf(attr).reverse : backgroundErase;
 }
 
 Cell ColourEncoder::Shown(const Cell& cell) const {

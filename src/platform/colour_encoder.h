@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/palette.h"
 #include "platform/screen_image.h"
 #include "platform/terminal_traits.h"
 
@@ -25,13 +26,22 @@ class ColourEncoder {
 
   // Alike for two attributes exactly when blanks in them look alike:
   // their background and blink, or on a monochrome terminal their reverse
-  // video and blink.
-  int BlankLook(int attr) const;
-  bool LooksSame(int a, int b) const { return BlankLook(a) == BlankLook(b); }
+  // video and blink. (Inline: the renderer asks for every cell it looks at.)
+  int BlankLook(int attr) const {
+    const int look = colours_ == Colours::Mono ? int{Reversed(attr)} : BackgroundOf(attr);
+    return look | (Blinks(attr) ? 8 : 0);
+  }
+  bool LooksSame(int a, int b) const {
+    if (((a ^ b) & kBlinkBit) != 0) return false;
+    return colours_ == Colours::Mono ? Reversed(a) == Reversed(b) : BackgroundOf(a) == BackgroundOf(b);
+  }
   // Whether erasing with attr set makes a blank that looks as attr does.
   // Erased cells take the current background where the terminal erases in
   // colour, else its own colours; never reverse video or blink.
-  bool Erasable(int attr, bool backgroundErase) const;
+  bool Erasable(int attr, bool backgroundErase) const {
+    if (Blinks(attr)) return false;
+    return colours_ == Colours::Mono ? !Reversed(attr) : backgroundErase;
+  }
   // Whether every erase leaves the terminal's own colours, the current
   // ones whatever they are: true where no background colour is ever sent.
   bool ErasesInOwnColours() const { return colours_ == Colours::Mono; }
@@ -44,6 +54,18 @@ class ColourEncoder {
   bool ChangesCells() const { return colours_ == Colours::Mono; }
 
  private:
+  // Monochrome shows light backgrounds (all but black and blue) in
+  // reverse video.
+  static bool Reversed(int attr) {
+    const int bg = BackgroundOf(attr);
+    return bg != kBlack && bg != kBlue;
+  }
+  // What an attribute means there: reverse video, bold for bright text,
+  // blink.
+  struct MonoLook {
+    bool reverse, bold, blink;
+  };
+  static MonoLook MonoOf(int attr);
   // The parameters that take the terminal from `from` (-1: just reset) to
   // `to`, appended to params with ';' between them.
   void AppendChange(std::string& params, int from, int to) const;
