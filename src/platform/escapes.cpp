@@ -7,7 +7,6 @@ namespace stirps::esc {
 namespace {
 
 constexpr std::string_view kEsc = "\x1b";
-constexpr std::string_view kCsi = "\x1b[";
 
 void AppendNumber(std::string& out, int n) {
   char buffer[16];

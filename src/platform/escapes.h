@@ -9,6 +9,9 @@
 
 namespace stirps::esc {
 
+// CSI, which begins every control sequence here.
+inline constexpr std::string_view kCsi = "\x1b[";
+
 // DEC private modes: set with CSI ? n h, reset with CSI ? n l, one mode a
 // sequence (libvterm and others read only the first parameter).
 enum class DECMode : int {

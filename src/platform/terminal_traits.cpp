@@ -15,8 +15,10 @@ struct EntryCorrection {
 
 // tmux (3.3a, Debian 12) draws REP, though neither of its entries has
 // `rep`: in a tmux-256color pane, printf 'A\e[3bZ' shows AAAAZ (checked
-// with capture-pane); the tour costs 4 % fewer bytes with it. GNU screen,
-// which tmux users also run, ignores REP, and is TERM=screen*: untouched.
+// with capture-pane; e2e_tour_screen checks the whole tour's screen in
+// tmux), and the tour costs 172,521 B with it, 245,329 B without (tmux has
+// no `bce` either, so blanks are written). GNU screen, which tmux users
+// also run, ignores REP, and is TERM=screen*: untouched.
 constexpr EntryCorrection kEntryCorrections[] = {
     {"tmux", &TerminfoEntry::repeat},
     {"tmux-256color", &TerminfoEntry::repeat},
@@ -33,7 +35,7 @@ std::optional<TerminfoEntry> EntryFor(const char* term) {
   std::optional<TerminfoEntry> entry = ReadTerminfo(term);
   if (!entry) return entry;
   for (const EntryCorrection& c : kEntryCorrections) {
-    if (c.term == term) (*entry).*c.capability = true;
+    if (c.term == term) entry.value().*c.capability = true;
   }
   return entry;
 }

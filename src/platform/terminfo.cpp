@@ -20,9 +20,12 @@ constexpr char kSampleChar = 'x';
 
 bool Present(const char* s) { return s != nullptr && s != reinterpret_cast<const char*>(-1); }
 
-// The string without its padding ($<5>, $<2*/>): a delay for tputs, not
-// part of the sequence.
-std::string WithoutPadding(std::string_view s) {
+constexpr char kCsi8Bit = '\x9b';
+
+// The sequence as the vocabulary would spell it: without padding ($<5>,
+// $<2*/>, a delay for tputs), and with an 8-bit CSI as ESC [, which every
+// terminal that takes the one takes.
+std::string Normalised(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
@@ -31,6 +34,10 @@ std::string WithoutPadding(std::string_view s) {
         i = end;
         continue;
       }
+    }
+    if (s[i] == kCsi8Bit) {
+      out += esc::kCsi;
+      continue;
     }
     out += s[i];
   }
@@ -43,7 +50,7 @@ bool Spells(const char* name, const std::string& expected, Args... args) {
   char* cap = tigetstr(name);
   if (!Present(cap)) return false;
   const char* out = tiparm(cap, args...);
-  return out != nullptr && WithoutPadding(out) == expected;
+  return out != nullptr && Normalised(out) == expected;
 }
 
 // A flag that some entries give as a number or a string instead.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "platform/terminal_traits.h"
 #include "platform/terminfo.h"
@@ -53,10 +54,24 @@ inline const KnownTerminal kKnownTerminals[] = {
      {Colours::Ansi256, true, true, true, true, true}},
     {"foot", "foot-terminfo", {256, true, true, true, true, true, true, true},
      {Colours::TrueColour, true, true, true, true, true}},
+    // Its sequences begin with the 8-bit CSI, the same as ESC [ to it.
+    {"xterm-8bit", "ncurses-term", {8, false, true, true, false, true, true, true},
+     {Colours::Ansi, true, true, false, true, true}},
     // Its cup has padding ($<5>), which is no part of the sequence.
     {"vt100", "ncurses-base", {0, false, false, false, false, false, false, true},
      {Colours::Mono, false, false, false, false, false}},
 };
+
+// Both named field by field in a failure.
+inline void PrintTo(const TerminfoEntry& e, std::ostream* os) {
+  *os << "{colours " << e.colours << ", direct " << e.directColour << ", bce " << e.backgroundErase << ", ech "
+      << e.eraseCharacters << ", rep " << e.repeat << ", hpa " << e.columnAddress << ", vpa " << e.rowAddress
+      << ", cup " << e.cursorAddress << "}";
+}
+inline void PrintTo(const TerminalTraits& t, std::ostream* os) {
+  *os << "{colours " << static_cast<int>(t.colours) << ", erase in colour " << t.backgroundErase << ", ECH "
+      << t.eraseCharacters << ", REP " << t.repeat << ", CHA " << t.columnMoves << ", VPA " << t.rowMoves << "}";
+}
 
 // The entry as this machine's database has it, corrected as the program
 // corrects it; a failure naming the package when it is missing.

@@ -21,22 +21,8 @@ TEST(TerminalTraits, RealEntriesAreReadAsDeclaredAndUsedOnlyForWhatTheyDeclare) 
       ADD_FAILURE() << "no terminfo entry for " << t.term << ": install Debian's " << t.package;
       continue;
     }
-    TerminfoEntry declared = *read;
-    EXPECT_EQ(declared.colours, t.declared.colours);
-    EXPECT_EQ(declared.directColour, t.declared.directColour);
-    EXPECT_EQ(declared.backgroundErase, t.declared.backgroundErase);
-    EXPECT_EQ(declared.eraseCharacters, t.declared.eraseCharacters);
-    EXPECT_EQ(declared.repeat, t.declared.repeat);
-    EXPECT_EQ(declared.columnAddress, t.declared.columnAddress);
-    EXPECT_EQ(declared.rowAddress, t.declared.rowAddress);
-    EXPECT_EQ(declared.cursorAddress, t.declared.cursorAddress);
-    const TerminalTraits traits = TraitsForTerm(t.term);
-    EXPECT_EQ(traits.colours, t.traits.colours);
-    EXPECT_EQ(traits.backgroundErase, t.traits.backgroundErase);
-    EXPECT_EQ(traits.eraseCharacters, t.traits.eraseCharacters);
-    EXPECT_EQ(traits.repeat, t.traits.repeat);
-    EXPECT_EQ(traits.columnMoves, t.traits.columnMoves);
-    EXPECT_EQ(traits.rowMoves, t.traits.rowMoves);
+    EXPECT_EQ(*read, t.declared);
+    EXPECT_EQ(TraitsForTerm(t.term), t.traits);
   }
 }
 
