@@ -1,7 +1,6 @@
 #include "platform/colour_encoder.h"
 
 #include <array>
-#include <charconv>
 
 #include "platform/escapes.h"
 #include "platform/palette.h"
@@ -21,18 +20,6 @@ constexpr int kForeground = 30, kBrightForeground = 90, kBackground = 40;
 constexpr int kExtendedForeground = 38, kExtendedBackground = 48;
 constexpr int kIndexed = 5, kDirect = 2;
 
-void AppendNumber(std::string& out, int n) {
-  char buffer[16];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-  out.append(buffer, end);
-}
-
-// Each parameter after the first goes after a ';'.
-std::string& Next(std::string& params) {
-  if (!params.empty()) params += ';';
-  return params;
-}
-
 }  // namespace
 
 ColourEncoder::MonoLook ColourEncoder::MonoOf(int attr) {
@@ -40,25 +27,21 @@ ColourEncoder::MonoLook ColourEncoder::MonoOf(int attr) {
 }
 
 void ColourEncoder::AppendColour(std::string& params, bool background, int colour) const {
+  using esc::AppendParameter;
   const auto ansi = kAnsiOf[static_cast<std::size_t>(colour & 7)];
   if (colours_ == Colours::TrueColour) {
     const unsigned rgb = kClassicPalette[static_cast<std::size_t>(colour)];
-    AppendNumber(params, background ? kExtendedBackground : kExtendedForeground);
-    for (const int part : {kDirect, static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                           static_cast<int>(rgb & 0xFF)}) {
-      params += ';';
-      AppendNumber(params, part);
-    }
+    AppendParameter(params, background ? kExtendedBackground : kExtendedForeground);
+    AppendParameter(params, kDirect);
+    for (const int shift : {16, 8, 0}) AppendParameter(params, static_cast<int>((rgb >> shift) & 0xFF));
   } else if (colours_ == Colours::Ansi256 && colour == kBrown) {
-    AppendNumber(params, background ? kExtendedBackground : kExtendedForeground);
-    params += ';';
-    AppendNumber(params, kIndexed);
-    params += ';';
-    AppendNumber(params, k256ColourBrown);
+    AppendParameter(params, background ? kExtendedBackground : kExtendedForeground);
+    AppendParameter(params, kIndexed);
+    AppendParameter(params, k256ColourBrown);
   } else if (background) {
-    AppendNumber(params, kBackground + ansi);
+    AppendParameter(params, kBackground + ansi);
   } else {
-    AppendNumber(params, (colour < 8 ? kForeground : kBrightForeground) + ansi);
+    AppendParameter(params, (colour < 8 ? kForeground : kBrightForeground) + ansi);
   }
 }
 
@@ -66,19 +49,19 @@ void ColourEncoder::AppendChange(std::string& params, int from, int to) const {
   const bool fresh = from < 0;
   if (colours_ == Colours::Mono) {
     const MonoLook was = fresh ? MonoLook{false, false, false} : MonoOf(from), now = MonoOf(to);
-    if (was.bold != now.bold) AppendNumber(Next(params), now.bold ? kBold : kNotBold);
-    if (was.reverse != now.reverse) AppendNumber(Next(params), now.reverse ? kReverse : kNotReverse);
+    if (was.bold != now.bold) esc::AppendParameter(params, now.bold ? kBold : kNotBold);
+    if (was.reverse != now.reverse) esc::AppendParameter(params, now.reverse ? kReverse : kNotReverse);
   } else {
-    if (fresh || ForegroundOf(from) != ForegroundOf(to)) AppendColour(Next(params), false, ForegroundOf(to));
-    if (fresh || BackgroundOf(from) != BackgroundOf(to)) AppendColour(Next(params), true, BackgroundOf(to));
+    if (fresh || ForegroundOf(from) != ForegroundOf(to)) AppendColour(params, false, ForegroundOf(to));
+    if (fresh || BackgroundOf(from) != BackgroundOf(to)) AppendColour(params, true, BackgroundOf(to));
   }
   const bool blinkWas = !fresh && Blinks(from), blinkNow = Blinks(to);
-  if (blinkWas != blinkNow) AppendNumber(Next(params), blinkNow ? kBlink : kNotBlink);
+  if (blinkWas != blinkNow) esc::AppendParameter(params, blinkNow ? kBlink : kNotBlink);
 }
 
 std::string ColourEncoder::Sequence(int attr) const {
   std::string params;
-  AppendNumber(params, kReset);
+  esc::AppendParameter(params, kReset);
   AppendChange(params, -1, attr);
   return esc::Rendition(params);
 }

@@ -67,7 +67,7 @@ class ColourEncoder {
   };
   static MonoLook MonoOf(int attr);
   // The parameters that take the terminal from `from` (-1: just reset) to
-  // `to`, appended to params with ';' between them.
+  // `to`, appended to params.
   void AppendChange(std::string& params, int from, int to) const;
   void AppendColour(std::string& params, bool background, int colour) const;
 

@@ -62,6 +62,11 @@ std::string ClearScreen() { return std::string(kCsi) + 'H' + std::string(kCsi) +
 
 std::string RepeatCharacter(int n) { return Csi(n, 'b'); }
 
+void AppendParameter(std::string& params, int n) {
+  if (!params.empty()) params += ';';
+  AppendNumber(params, n);
+}
+
 std::string Rendition(std::string_view params) {
   std::string out(kCsi);
   out += params;

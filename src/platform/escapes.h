@@ -47,8 +47,10 @@ std::string ClearScreen();
 // REP: the character just written, n more times.
 std::string RepeatCharacter(int n);
 
-// SGR with the given parameters (';' between them); SGR 0, the terminal's
-// own colours and no attributes.
+// SGR with the given parameters, each appended to the list after a ';'
+// unless it is the first; SGR 0, the terminal's own colours and no
+// attributes.
+void AppendParameter(std::string& params, int n);
 std::string Rendition(std::string_view params);
 std::string DefaultRendition();
 

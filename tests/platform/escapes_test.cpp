@@ -41,5 +41,11 @@ TEST(Escapes, SpellEachSequence) {
   for (const Row& row : rows) EXPECT_EQ(row.sent, row.expected) << row.what;
 }
 
+TEST(Escapes, ParametersGoOneAfterAnother) {
+  std::string params;
+  for (const int n : {38, 5, 130}) esc::AppendParameter(params, n);
+  EXPECT_EQ(params, "38;5;130");
+}
+
 }  // namespace
 }  // namespace stirps
