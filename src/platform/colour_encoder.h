@@ -42,8 +42,8 @@ class ColourEncoder {
     if (Blinks(attr)) return false;
     return colours_ == Colours::Mono ? !Reversed(attr) : backgroundErase;
   }
-  // Whether every erase leaves the terminal's own colours, the current
-  // ones whatever they are: true where no background colour is ever sent.
+  // Whether every erase leaves cells in the terminal's own colours,
+  // whatever attribute is set: so where no background colour is ever sent.
   bool ErasesInOwnColours() const { return colours_ == Colours::Mono; }
 
   // The cell as this terminal is to show it. A monochrome terminal has no

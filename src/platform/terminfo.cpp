@@ -17,14 +17,15 @@ namespace {
 // rows and columns from 0, the sequences from 1.
 constexpr int kSampleRow = 4, kSampleCol = 9, kSampleCount = 5;
 constexpr char kSampleChar = 'x';
-
-bool Present(const char* s) { return s != nullptr && s != reinterpret_cast<const char*>(-1); }
-
 constexpr char kCsi8Bit = '\x9b';
 
+// tigetstr's answer is a string only when it is neither null (absent) nor
+// -1 (not a string capability).
+bool Present(const char* s) { return s != nullptr && s != reinterpret_cast<const char*>(-1); }
+
 // The sequence as the vocabulary would spell it: without padding ($<5>,
-// $<2*/>, a delay for tputs), and with an 8-bit CSI as ESC [, which every
-// terminal that takes the one takes.
+// $<2*/>, a delay for tputs), and with an 8-bit CSI as ESC [, which means
+// the same to every terminal that takes the 8-bit form.
 std::string Normalised(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
