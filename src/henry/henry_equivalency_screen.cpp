@@ -26,7 +26,9 @@ constexpr int kPromptBlanks = 41;
 
 HenryLetterEntry AskForLetter(Toolkit& p) {
   for (;;) {
-    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt);
+    // A typed Ł is no L here (L stands for 21): it is refused.
+    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt,
+                                              MarkedLetters::kAsStandIns);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
     if (read.request != HenryLetterRequest::kInvalid) return read;
     ShowInvalidNumber(p);
