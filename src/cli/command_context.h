@@ -37,10 +37,23 @@ int Refuse(CommandContext& c, std::string_view fault);
 // "stirps: note: " + text, on standard error.
 void Note(CommandContext& c, std::string_view text);
 
+// What a command that codes names (soundex, dm) does with one entry:
+// writes its answer, or is false when the entry holds no letter to code.
+class NameAnswer {
+ public:
+  virtual ~NameAnswer() = default;
+  virtual bool Answer(CommandContext& c, std::string_view entry) = 0;
+};
+// Answers the names of the operands, or one a line from standard input
+// when there is none or just "-"; a name without a letter is reported by
+// its number and the rest are still answered.
+int CodeNames(CommandContext& c, Operands operands, NameAnswer& answer);
+
 // One function per sub-command; the operands have been counted.
 int RunWeekday(CommandContext& c, Operands operands);
 int RunBirth(CommandContext& c, Operands operands);
 int RunSoundex(CommandContext& c, Operands operands);
+int RunDm(CommandContext& c, Operands operands);
 int RunAhnentafel(CommandContext& c, Operands operands);
 int RunChart(CommandContext& c, Operands operands);
 int RunCousin(CommandContext& c, Operands operands);

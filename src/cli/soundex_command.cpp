@@ -1,13 +1,12 @@
 // "soundex": names from the operands, or one a line from standard input.
 //
-// Names go to the coder as the UTF-8 they arrive in: the coder counts only
-// A to Z and a to z as letters, and every byte of a UTF-8 sequence lies above
-// them, so the code is the one the screen gives and the shown name keeps
-// the characters as they were typed.
+// Names are read as the screen reads them (cli/name_text.h), so the code is
+// the one the screen gives and the name is shown as the screen shows it.
 #include <algorithm>
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/name_text.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/surname_prefix.h"
@@ -19,8 +18,8 @@ namespace stirps {
 namespace {
 
 // Writes the answer for one entry; false when it holds no letter to code.
-bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
-  const std::string_view name = TextField(entry);
+bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit, NameReader& reader) {
+  const std::string_view name = reader.Read(TextField(entry));
   const SoundexKey key = SoundexKeyOf(name, previousDigit);
   if (key.nameStart == name.size()) return false;
   const std::string_view code(key.code.data(), key.code.size());
@@ -32,7 +31,7 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
   const std::string_view shown = name.substr(key.nameStart);
   const char first = key.code[0];  // the first letter as a capital, as it is shown
   c.out.Put(first);
-  c.out.Put(shown.substr(1));
+  reader.PutShown(c, shown.substr(1));
   c.out.Put('\t');
   c.out.Put(code);
   // The prefix test reads the shown name, whose first letter is a capital.
@@ -45,13 +44,21 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
   return true;
 }
 
-int CodeLines(CommandContext& c) {
+class SoundexAnswer : public NameAnswer {
+ public:
+  bool Answer(CommandContext& c, std::string_view entry) override { return CodeOne(c, entry, previousDigit_, reader_); }
+
+ private:
+  char previousDigit_ = '\0';
+  NameReader reader_;
+};
+
+int CodeLines(CommandContext& c, NameAnswer& answer) {
   LineReader lines(c.in, c.out, c.err);
-  char previousDigit = '\0';
   int status = kExitAnswered;
   std::string_view line;
   for (long long number = 1; lines.Next(line); ++number) {
-    if (CodeOne(c, line, previousDigit)) continue;
+    if (answer.Answer(c, line)) continue;
     Refuse(c, "line " + std::to_string(number) + ": " + std::string(kInvalidNameText.fault));
     status = kExitRefused;
   }
@@ -60,16 +67,20 @@ int CodeLines(CommandContext& c) {
 
 }  // namespace
 
-int RunSoundex(CommandContext& c, Operands operands) {
-  if (operands.empty() || (operands.size() == 1 && operands[0] == "-")) return CodeLines(c);
-  char previousDigit = '\0';
+int CodeNames(CommandContext& c, Operands operands, NameAnswer& answer) {
+  if (operands.empty() || (operands.size() == 1 && operands[0] == "-")) return CodeLines(c, answer);
   int status = kExitAnswered;
   for (std::size_t i = 0; i < operands.size(); ++i) {
-    if (CodeOne(c, operands[i], previousDigit)) continue;
+    if (answer.Answer(c, operands[i])) continue;
     Refuse(c, "name " + std::to_string(i + 1) + ": " + std::string(kInvalidNameText.fault));
     status = kExitRefused;
   }
   return status;
+}
+
+int RunSoundex(CommandContext& c, Operands operands) {
+  SoundexAnswer answer;
+  return CodeNames(c, operands, answer);
 }
 
 }  // namespace stirps

@@ -6,12 +6,33 @@
 
 namespace stirps {
 
-TypedCharacter ReadTypedCharacter(char32_t u) {
+namespace {
+
+// The codes whose glyphs lie beyond ASCII, by glyph, for a binary search.
+struct GlyphCode {
+  char32_t glyph;
+  char code;
+};
+constexpr auto kCodesByGlyph = [] {
+  std::array<GlyphCode, 160> table{};  // codes 1-31 and 127-255
+  std::size_t n = 0;
+  for (int code = 1; code < 256; ++code) {
+    if (code >= 32 && code < 127) continue;
+    table[n++] = {kCp437Glyphs[static_cast<std::size_t>(code)], static_cast<char>(code)};
+  }
+  std::sort(table.begin(), table.end(), [](const GlyphCode& a, const GlyphCode& b) { return a.glyph < b.glyph; });
+  return table;
+}();
+
+}  // namespace
+
+TypedCharacter ReadTypedCharacterBeyondAscii(char32_t u) {
   TypedCharacter typed;
   typed.size = 1;
-  const int code = u < 0x80 ? static_cast<int>(u) : UnicodeToCp437(u);
-  if (code >= 0) {
-    typed.codes[0] = static_cast<char>(code);
+  const auto* const glyph = std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(), u,
+                                             [](const GlyphCode& g, char32_t c) { return g.glyph < c; });
+  if (glyph != kCodesByGlyph.end() && glyph->glyph == u) {
+    typed.codes[0] = glyph->code;
     return typed;
   }
   const auto* const end = std::end(kMarkedLetters);

@@ -70,7 +70,11 @@ struct TypedCharacter {
 
   std::string_view Codes() const { return {codes.data(), size}; }
 };
-TypedCharacter ReadTypedCharacter(char32_t u);
+TypedCharacter ReadTypedCharacterBeyondAscii(char32_t u);
+inline TypedCharacter ReadTypedCharacter(char32_t u) {
+  if (u >= 0x80) return ReadTypedCharacterBeyondAscii(u);
+  return {{static_cast<char>(u)}, 1, false};
+}
 
 // What a malformed character is read as: it is stored as the stand-in.
 inline constexpr char32_t kMalformedCharacter = U'\uFFFD';
