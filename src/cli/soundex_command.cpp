@@ -6,11 +6,11 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/name_batch.h"
 #include "cli/name_text.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/surname_prefix.h"
-#include "text/message_texts.h"
 #include "text/readings.h"
 
 namespace stirps {
@@ -44,43 +44,12 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit, Nam
   return true;
 }
 
-class SoundexAnswer : public NameAnswer {
- public:
-  bool Answer(CommandContext& c, std::string_view entry) override { return CodeOne(c, entry, previousDigit_, reader_); }
-
- private:
-  char previousDigit_ = '\0';
-  NameReader reader_;
-};
-
-int CodeLines(CommandContext& c, NameAnswer& answer) {
-  LineReader lines(c.in, c.out, c.err);
-  int status = kExitAnswered;
-  std::string_view line;
-  for (long long number = 1; lines.Next(line); ++number) {
-    if (answer.Answer(c, line)) continue;
-    Refuse(c, "line " + std::to_string(number) + ": " + std::string(kInvalidNameText.fault));
-    status = kExitRefused;
-  }
-  return status;
-}
-
 }  // namespace
 
-int CodeNames(CommandContext& c, Operands operands, NameAnswer& answer) {
-  if (operands.empty() || (operands.size() == 1 && operands[0] == "-")) return CodeLines(c, answer);
-  int status = kExitAnswered;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    if (answer.Answer(c, operands[i])) continue;
-    Refuse(c, "name " + std::to_string(i + 1) + ": " + std::string(kInvalidNameText.fault));
-    status = kExitRefused;
-  }
-  return status;
-}
-
 int RunSoundex(CommandContext& c, Operands operands) {
-  SoundexAnswer answer;
-  return CodeNames(c, operands, answer);
+  char previousDigit = '\0';
+  NameReader reader;
+  return AnswerNames(c, operands, [&](std::string_view entry) { return CodeOne(c, entry, previousDigit, reader); });
 }
 
 }  // namespace stirps

@@ -41,9 +41,13 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
   bool pasteRefused = false;  // the last key refused was pasted: the rest of that paste needs no beep
+  // The field is to be drawn again. A refused key changes nothing, so a
+  // flood of them draws nothing.
+  bool changed = true;
   s.image.cursorVisible = true;
   for (;;) {
-    DrawField(s, field, entry);
+    if (changed) DrawField(s, field, entry);
+    changed = false;
     int key = ReadKeyChar(p);
     if (key == keys::kExtended) {
       const int scan = p.console.ReadKey();
@@ -51,11 +55,13 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
       if (scan == keys::kUnknown) continue;
     }
     if (key == keys::kBackspace) {
-      if (!entry.empty()) entry.pop_back();
+      changed = !entry.empty();
+      if (changed) entry.pop_back();
       continue;
     }
     if (key == keys::kEnter) break;
     if (key == keys::kEsc) {
+      changed = !entry.empty();
       entry.clear();
       continue;
     }
@@ -65,12 +71,11 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
       continue;
     }
     pasteRefused = false;
-    if (keys::IsFolded(key) && marked == MarkedLetters::kAsStandIns) {
-      // Each letter it was folded to stands in: Œ gives two.
-      entry += static_cast<char>(kStandInCode);
-      continue;
-    }
-    entry += static_cast<char>(keys::CodeOf(key));  // an extended key is kept as 0
+    // Each letter a marked one was folded to stands in where letters are
+    // numbers: Œ gives two. An extended key is kept as 0.
+    const bool standIn = keys::IsFolded(key) && marked == MarkedLetters::kAsStandIns;
+    entry += static_cast<char>(standIn ? kStandInCode : keys::CodeOf(key));
+    changed = true;
   }
   s.image.cursorVisible = false;
   s.NewLine();
