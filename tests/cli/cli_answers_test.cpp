@@ -134,6 +134,28 @@ TEST(CliSoundex, CharactersOutsideTheCodePageAsTheScreenStoresThem) {
   }
 }
 
+// Names of every length up to a few words of eight bytes, with a byte that
+// is no printable ASCII in every place but the first: each is shown as the
+// screen shows it, wherever it stands.
+TEST(CliSoundex, EveryByteOfANameIsLookedAt) {
+  const struct {
+    char byte;
+    std::string_view shown;
+  } odd[] = {{'\t', "○"}, {'\x7F', "⌂"}, {'\x1F', "▼"}, {'\x80', "■"}};
+  for (std::size_t length = 2; length <= 18; ++length) {
+    for (std::size_t at = 1; at < length; ++at) {
+      for (const auto& o : odd) {
+        std::string name(length, 'a');
+        name[0] = 'B';
+        name[at] = o.byte;
+        const std::string shown = name.substr(0, at) + std::string(o.shown) + name.substr(at + 1);
+        const CliRun run = RunCli({"soundex", name});
+        EXPECT_EQ(run.out, shown + "\tB000\n") << length << " " << at;
+      }
+    }
+  }
+}
+
 TEST(CliAhnentafel, RelationshipsAndChartPlaces) {
   CheckAll({
       {{"ahnentafel", "2", "1"},
