@@ -18,8 +18,6 @@ std::size_t PrintableRun(std::string_view text) {
   return n;
 }
 
-
-
 // The UTF-8 of every code, made once.
 struct GlyphBytes {
   std::array<char, 4> bytes{};

@@ -79,6 +79,11 @@ inline TypedCharacter ReadTypedCharacter(char32_t u) {
 // What a malformed character is read as: it is stored as the stand-in.
 inline constexpr char32_t kMalformedCharacter = U'\uFFFD';
 
+// What a character the decoder has finished, or found malformed, is stored as.
+inline TypedCharacter ReadTypedCharacter(const Utf8Step& step) {
+  return ReadTypedCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter);
+}
+
 // Reads typed UTF-8 as the keyboard takes it, one character at a time:
 // onCharacter(u, stored) for each, u being kMalformedCharacter for a
 // malformed one (also one cut short at the end); none is dropped.
@@ -88,8 +93,8 @@ void ReadTypedText(std::string_view utf8, OnCharacter&& onCharacter) {
   for (std::size_t i = 0; i < utf8.size();) {
     const Utf8Step step = decoder.Feed(static_cast<unsigned char>(utf8[i]));
     if (!step.again) ++i;
-    if (step.kind == Utf8Step::Kind::Character) onCharacter(step.ch, ReadTypedCharacter(step.ch));
-    if (step.kind == Utf8Step::Kind::Malformed) onCharacter(kMalformedCharacter, ReadTypedCharacter(kMalformedCharacter));
+    if (step.kind == Utf8Step::Kind::More) continue;
+    onCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter, ReadTypedCharacter(step));
   }
   if (decoder.Partial()) onCharacter(kMalformedCharacter, ReadTypedCharacter(kMalformedCharacter));
 }

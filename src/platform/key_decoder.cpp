@@ -500,7 +500,7 @@ void KeyDecoder::TypedUtf8(unsigned char byte) {
   if (alt_) {
     Extended(keys::kUnknown);
   } else {
-    const TypedCharacter typed = ReadTypedCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter);
+    const TypedCharacter typed = ReadTypedCharacter(step);
     for (const char c : typed.Codes()) {
       const int code = static_cast<unsigned char>(c);
       // A glyph whose code is a control code is text, never that control key.
@@ -591,7 +591,7 @@ void KeyDecoder::Paste(unsigned char byte) {
 void KeyDecoder::PastedUtf8(unsigned char byte) {
   const Utf8Step step = utf8_.Feed(byte);
   if (step.kind == Utf8Step::Kind::More) return;
-  const TypedCharacter typed = ReadTypedCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter);
+  const TypedCharacter typed = ReadTypedCharacter(step);
   for (const char c : typed.Codes()) Pasted(static_cast<unsigned char>(c) | FoldedFlag(typed));
   if (step.again) Paste(byte);
 }

@@ -68,7 +68,9 @@ constexpr bool IsVowelLetter(char letter) {
 
 constexpr std::size_t kGroupCount = [] {
   std::size_t n = 0;
-  for (const chart::Row& row : chart::kRows) n += static_cast<std::size_t>(std::count(row.groups.begin(), row.groups.end(), ' ')) + 1;
+  for (const chart::Row& row : chart::kRows) {
+    n += static_cast<std::size_t>(std::count(row.groups.begin(), row.groups.end(), ' ')) + 1;
+  }
   return n;
 }();
 
@@ -198,8 +200,8 @@ struct DaitchMokotoffCoder::Reading {
            (static_cast<std::uint64_t>(last) << 4) | static_cast<std::uint64_t>(nextReading);
   }
   static Reading Of(std::uint64_t key) {
-    return {static_cast<std::uint32_t>(key >> 12), static_cast<int>((key >> 8) & 0xF), static_cast<int>((key >> 4) & 0xF),
-            static_cast<int>(key & 0xF)};
+    return {static_cast<std::uint32_t>(key >> 12), static_cast<int>((key >> 8) & 0xF),
+            static_cast<int>((key >> 4) & 0xF), static_cast<int>(key & 0xF)};
   }
 
   // Repeats as PostgreSQL and, by its account, JewishGen's calculator
