@@ -45,8 +45,9 @@ void CheckWellFormed(const std::vector<Keystroke>& keys) {
   for (const Keystroke& k : keys) {
     switch (k.kind) {
       case Keystroke::Kind::Character:
-        if (k.code == 0 || !(k == Keystroke::Char(k.code) || k == Keystroke::Literal(k.code) ||
-                             k == Keystroke::Pasted(k.code))) {
+        if (const Keystroke unfolded = k.Folded(false);
+            k.code == 0 || !(unfolded == Keystroke::Char(k.code) || unfolded == Keystroke::Literal(k.code) ||
+                             unfolded == Keystroke::Pasted(k.code))) {
           throw InvariantBroken("a key character out of range: " + std::to_string(k.code));
         }
         break;

@@ -257,8 +257,8 @@ void KeyDecoder::Char(int code) { Stroke(keys::Chr(code)); }
 
 void KeyDecoder::Unnamed() { Stroke(Keystroke::Unnamed()); }
 
-void KeyDecoder::Pasted(int code) {
-  if (!pasteCut_) keys_.push_back(Keystroke::Pasted(static_cast<unsigned char>(code)));
+void KeyDecoder::Pasted(int code, bool folded) {
+  if (!pasteCut_) keys_.push_back(Keystroke::Pasted(static_cast<unsigned char>(code)).Folded(folded));
 }
 
 void KeyDecoder::Settle() {
@@ -489,12 +489,13 @@ void KeyDecoder::TypedUtf8(unsigned char byte) {
   if (step.kind == Utf8Step::Kind::More) return;
   if (alt_) {
     Unnamed();
-  } else if (step.kind == Utf8Step::Kind::Character) {
-    const auto code = static_cast<unsigned char>(TypedCharacterCode(step.ch));
-    // A glyph whose code is a control code is text, never that control key.
-    Stroke(code < 0x20 ? Keystroke::Literal(code) : Keystroke::Char(code));
   } else {
-    Char(kStandInCode);
+    const TypedCharacter typed = ReadTypedCharacter(step);
+    for (const char c : typed.Codes()) {
+      const auto code = static_cast<unsigned char>(c);
+      // A glyph whose code is a control code is text, never that control key.
+      Stroke((code < 0x20 ? Keystroke::Literal(code) : Keystroke::Char(code)).Folded(typed.folded));
+    }
   }
   alt_ = false;
   if (step.again) Ground(byte);
@@ -580,7 +581,8 @@ void KeyDecoder::Paste(unsigned char byte) {
 void KeyDecoder::PastedUtf8(unsigned char byte) {
   const Utf8Step step = utf8_.Feed(byte);
   if (step.kind == Utf8Step::Kind::More) return;
-  Pasted(step.kind == Utf8Step::Kind::Character ? TypedCharacterCode(step.ch) : kStandInCode);
+  const TypedCharacter typed = ReadTypedCharacter(step);
+  for (const char c : typed.Codes()) Pasted(static_cast<unsigned char>(c), typed.folded);
   if (step.again) Paste(byte);
 }
 

@@ -8,6 +8,10 @@
 //  - pasted: the character came in a bracketed paste (always literal
 //    too). An entry takes it like a typed character; menus and "press any
 //    key" waits ignore it, so pasting can never choose or close anything.
+//  - folded: a Latin letter with a mark that code page 437 lacks, given
+//    as its base letter (Ł as L). Where letters stand for numbers (a
+//    Henry number) it is kept as the stand-in instead, so that it is
+//    refused rather than read as the letter it looks like.
 //  - unnamed: a complete sequence that names no key: a keystroke where any
 //    key will do, and nothing anywhere else.
 // Whatever else may arrive among the keys (a mouse report, with its cell)
@@ -29,6 +33,7 @@ struct Keystroke {
   unsigned char scan = 0;  // an extended key's scan code
   bool literal = false;
   bool pasted = false;
+  bool folded = false;
 
   // A key typed: a character, or a control key by its code.
   static constexpr Keystroke Char(unsigned char c) { return {Kind::Character, c, 0, false, false}; }
@@ -39,6 +44,13 @@ struct Keystroke {
     return {Kind::Extended, kExtendedCode, scanCode, false, false};
   }
   static constexpr Keystroke Unnamed() { return {Kind::Unnamed, 0, 0, false, false}; }
+
+  // The same character, marked folded or not.
+  constexpr Keystroke Folded(bool yes) const {
+    Keystroke k = *this;
+    k.folded = yes;
+    return k;
+  }
 
   constexpr bool extended() const { return kind == Kind::Extended; }
   // True for the key that gives character c (Enter for 13), typed; never

@@ -11,6 +11,7 @@ namespace stirps {
 namespace {
 
 using testing::Chr;
+using testing::Fld;
 using testing::Keys;
 using testing::kUnnamed;
 using testing::Lit;
@@ -278,6 +279,8 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
   const Case cases[] = {
       {"in the code page", "é ß ñ", {Chr(130), Chr(' '), Chr(225), Chr(' '), Chr(164)}},
       {"not in the code page: the stand-in", "a€b日", {Chr('a'), Chr(254), Chr('b'), Chr(254)}},
+      {"a letter with a mark: its base letter", "Łą", {Fld('L'), Fld('a')}},
+      {"a ligature: two letters", "œ", {Fld('o'), Fld('e')}},
       {"glyphs of control codes are text", "☺♪◘←○", {Lit(1), Lit(13), Lit(8), Lit(27), Lit(9)}},
       {"§ ¶ •", "§¶•", {Lit(21), Lit(20), Lit(7)}},
       {"broken character, then what broke it", "\xC3x", {Chr(254), Chr('x')}},
@@ -306,7 +309,7 @@ TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
       {"LF lines", Pasting("ab\ncd"), PastedText("ab")},
       {"a Tab is a character", Pasting("a\tb"), PastedText("a\tb")},
       {"Backspace is a character", Pasting("a\x7f"), PastedText("a\x7f")},
-      {"UTF-8", Pasting("Øé"), {Pst(254), Pst(130)}},
+      {"UTF-8", Pasting("Øé€"), {Pst('O').Folded(true), Pst(130), Pst(254)}},
       {"a line break first", Pasting("\rSmith"), {}},
       {"after the end mark, keys are typed again", Pasting("a") + "\rb", {Pst('a'), Chr(13), Chr('b')}},
   };

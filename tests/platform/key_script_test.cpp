@@ -8,6 +8,7 @@ namespace {
 
 using testing::Chr;
 using testing::Ext;
+using testing::Fld;
 using testing::Keys;
 using testing::Lit;
 using testing::Pst;
@@ -34,7 +35,7 @@ TEST(KeyScript, ModifiedKeysAndAlt) {
 
 // Plain text is read as a terminal's keys are.
 TEST(KeyScript, TextAsTheTerminalTypesIt) {
-  EXPECT_EQ(ParseKeyScript("1Ø2♪"), (Keys{Chr('1'), Chr(254), Chr('2'), Lit(13)}));
+  EXPECT_EQ(ParseKeyScript("1Ø2♪€"), (Keys{Chr('1'), Fld('O'), Chr('2'), Lit(13), Chr(254)}));
 }
 
 TEST(KeyScript, PastesAsABracketedPaste) {

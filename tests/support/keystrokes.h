@@ -13,7 +13,8 @@ namespace stirps {
 inline void PrintTo(const Keystroke& k, std::ostream* os) {
   switch (k.kind) {
     case Keystroke::Kind::Character:
-      *os << (k.pasted ? "pasted " : k.literal ? "literal " : "") << static_cast<int>(k.code);
+      *os << (k.pasted ? "pasted " : k.literal ? "literal " : "") << (k.folded ? "folded " : "")
+          << static_cast<int>(k.code);
       return;
     case Keystroke::Kind::Extended:
       *os << "extended " << static_cast<int>(k.scan);
@@ -31,6 +32,7 @@ using Keys = std::vector<Keystroke>;
 inline Keystroke Chr(int code) { return Keystroke::Char(static_cast<unsigned char>(code)); }
 inline Keystroke Lit(int code) { return Keystroke::Literal(static_cast<unsigned char>(code)); }
 inline Keystroke Pst(int code) { return Keystroke::Pasted(static_cast<unsigned char>(code)); }
+inline Keystroke Fld(int code) { return Chr(code).Folded(true); }  // a letter with a mark, as its base letter
 inline Keystroke Ext(int scan) { return Keystroke::Ext(static_cast<unsigned char>(scan)); }
 inline const Keystroke kUnnamed = Keystroke::Unnamed();
 
