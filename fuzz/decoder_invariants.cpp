@@ -23,6 +23,7 @@ std::size_t ClassicLength(const Keystroke& k) { return k.kind == Keystroke::Kind
 // Feeds the bytes, lets the Esc pause pass and takes every key.
 std::vector<Keystroke> DecodeAll(KeyDecoder& d, std::span<const unsigned char> bytes) {
   std::vector<Keystroke> keys;
+  keys.reserve(bytes.size());  // never more keys than bytes
   std::size_t fed = 0, given = 0;
   for (unsigned char b : bytes) {
     d.Feed(b);

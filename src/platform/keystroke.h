@@ -31,9 +31,10 @@ struct Keystroke {
   Kind kind = Kind::Character;
   unsigned char code = 0;  // the character (kExtendedCode for an extended key)
   unsigned char scan = 0;  // an extended key's scan code
-  bool literal = false;
-  bool pasted = false;
-  bool folded = false;
+  // As bits, so that a keystroke is copied as one small word.
+  bool literal : 1 = false;
+  bool pasted : 1 = false;
+  bool folded : 1 = false;
 
   // A key typed: a character, or a control key by its code.
   static constexpr Keystroke Char(unsigned char c) { return {Kind::Character, c, 0, false, false}; }
