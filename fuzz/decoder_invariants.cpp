@@ -58,17 +58,19 @@ void CheckPrintableAlone(KeyDecoder& d, unsigned char c) {
 }  // namespace
 
 void CheckDecoderOn(std::span<const unsigned char> bytes) {
-  KeyDecoder d;
-  const std::vector<int> keys = DecodeAll(d, bytes);
-  CheckWellFormed(keys);
+  for (const KeyDialect dialect : {KeyDialect::Common, KeyDialect::LinuxConsole}) {
+    KeyDecoder d(dialect);
+    const std::vector<int> keys = DecodeAll(d, bytes);
+    CheckWellFormed(keys);
 
-  // After the pause the decoder is as good as new: the same bytes again give
-  // the same keys, and a printable byte on its own is that key.
-  if (DecodeAll(d, bytes) != keys) throw InvariantBroken("the same bytes decoded differently after a pause");
-  const unsigned char printable = static_cast<unsigned char>(0x20 + (bytes.empty() ? 0 : bytes.back() % 95));
-  CheckPrintableAlone(d, printable);
-  KeyDecoder fresh;
-  CheckPrintableAlone(fresh, printable);
+    // After the pause the decoder is as good as new: the same bytes again
+    // give the same keys, and a printable byte on its own is that key.
+    if (DecodeAll(d, bytes) != keys) throw InvariantBroken("the same bytes decoded differently after a pause");
+    const unsigned char printable = static_cast<unsigned char>(0x20 + (bytes.empty() ? 0 : bytes.back() % 95));
+    CheckPrintableAlone(d, printable);
+    KeyDecoder fresh(dialect);
+    CheckPrintableAlone(fresh, printable);
+  }
 }
 
 }  // namespace stirps::fuzz

@@ -1,10 +1,7 @@
 // How an ancestor is related to a descendant, from their two ahnentafel
 // numbers: No. 1 is the subject, the father of No. n is 2n, the mother 2n + 1.
-// Plain inputs and results; the screen routine only asks and shows.
+// Plain inputs and facts; ahnentafel_relationship_text.h phrases them.
 #pragma once
-
-#include <string>
-#include <vector>
 
 namespace stirps {
 
@@ -32,21 +29,22 @@ enum class PairCheck { Accepted, AncestorNotLarger, NotDescended };
 // The checks made on two accepted entries, in the order the user is told.
 PairCheck CheckPair(int ancestorNo, int descendantNo);
 
-// " first", " second", " third", " 4th", " 11th": every ordinal begins
-// with a blank.
-std::string OrdinalText(int generation);
+// Who an ancestor is to a descendant: the facts the answer is phrased from.
+enum class Sex { Male, Female, Unknown };
+enum class Side { Father, Mother };  // of the descendant's family
 
-struct RelationshipAnswer {
+struct AncestorRelationship {
+  int ancestorNo = 0;
+  int descendantNo = 0;
   int ancestorGen = 0;
   int descendantGen = 0;
-  int genGap = 0;
-  bool fatherSide = false;  // the ancestor stands on the descendant's father's side
-  bool longForm = false;    // the relation is split over rows 3 and 4
-  std::vector<std::string> lines;  // the result window's rows 1 to 3 or 4
-  int windowHeight = 0;            // the lines plus the two frame rows
+  int genGap = 0;                    // 1 for a parent, 2 for a grandparent, ...
+  Sex ancestorSex = Sex::Male;       // even numbers are men, odd ones women
+  Sex descendantSex = Sex::Unknown;  // No. 1, the subject, may be either
+  Side side = Side::Father;          // where the ancestor stands in the descendant's family
 };
 
-// The answer for a pair that CheckPair accepts.
-RelationshipAnswer DescribeRelationship(int ancestorNo, int descendantNo);
+// The relationship of a pair that CheckPair accepts.
+AncestorRelationship RelationshipOf(int ancestorNo, int descendantNo);
 
 }  // namespace stirps

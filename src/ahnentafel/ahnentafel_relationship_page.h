@@ -20,4 +20,8 @@ inline constexpr std::array<std::string_view, 4> kHelpLines = {
 inline constexpr std::string_view kAncestorPrompt = "Enter the No. of the ancestor: "_cp;
 inline constexpr std::string_view kDescendantPrompt = "Enter the No. of the descendant: "_cp;
 
+// The inside of the answer window, which the answer's rows are laid out
+// for; the command line prints the same rows.
+inline constexpr int kAnswerColumns = 43;
+
 }  // namespace stirps::ahnentafel_relationship_page

@@ -1,7 +1,9 @@
 #include <string>
+#include <vector>
 
 #include "ahnentafel/ahnentafel_relationship.h"
 #include "ahnentafel/ahnentafel_relationship_page.h"
+#include "ahnentafel/ahnentafel_relationship_text.h"
 #include "ahnentafel/routines.h"
 #include "text/number_text.h"
 #include "ui/attr.h"
@@ -64,11 +66,15 @@ void AhnentafelRelationship(Toolkit& p) {
   DrawInputPanel(p, 15, 2);
 
   const NumberPair pair = ReadPair(p);
-  const RelationshipAnswer answer = DescribeRelationship(pair.ancestorNo, pair.descendantNo);
+  const std::vector<std::string> rows =
+      RelationshipRows(RelationshipOf(pair.ancestorNo, pair.descendantNo), page::kAnswerColumns);
 
   CloseWindow(p);
-  OpenResultWindow(p, {.row = 2, .col = 34, .height = answer.windowHeight, .width = 45});
-  for (std::size_t i = 0; i < answer.lines.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, answer.lines[i]);
+  OpenResultWindow(p, {.row = 2,
+                       .col = 34,
+                       .height = static_cast<int>(rows.size()) + kFrameRows,
+                       .width = page::kAnswerColumns + kFrameColumns});
+  for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, rows[i]);
 }
 
 }  // namespace stirps

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "text/number_text.h"
 #include "text/readings.h"
 
 namespace stirps {
@@ -67,19 +66,5 @@ ChartPlace ChartPlaceOf(double number) {
   }
   return place;
 }
-
-std::vector<std::string> ChartPlaceLines(double number, const ChartPlace& place) {
-  std::vector<std::string> lines;
-  lines.push_back("No." + NumberText(number) + " is located:");
-  // "Postion" is the program's own spelling of the word; keep it.
-  lines.push_back("On Chart No." + NumberText(place.chartNo) + " at Postion No." + NumberText(place.positionNo));
-  if (place.previousChartNo != 0) {
-    lines.push_back("On Chart No." + NumberText(place.previousChartNo) + " at Postion No." +
-                    NumberText(place.previousPositionNo));
-  }
-  return lines;
-}
-
-int ChartWindowHeight(const std::vector<std::string>& lines) { return static_cast<int>(lines.size()) + 2; }
 
 }  // namespace stirps

@@ -2,12 +2,9 @@
 // ancestor charts. Chart 1 holds Nos. 1 to 31; each person in the last
 // column of a chart (positions 16 to 31) goes on as position 1 of a chart of
 // his or her own, and charts are numbered in the order of their first
-// persons' ahnentafel numbers. Plain inputs and results, in double precision
+// persons' ahnentafel numbers. Plain inputs and facts, in double precision
 // so that the whole range up to 16^6 - 1 stays exact.
 #pragma once
-
-#include <string>
-#include <vector>
 
 namespace stirps {
 
@@ -29,11 +26,5 @@ struct ChartPlace {
 
 // For an accepted entry.
 ChartPlace ChartPlaceOf(double number);
-
-// The result window's lines: "No. n is located:", then one line per place.
-std::vector<std::string> ChartPlaceLines(double number, const ChartPlace& place);
-
-// The result window's height for those lines (the frame rows included).
-int ChartWindowHeight(const std::vector<std::string>& lines);
 
 }  // namespace stirps

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "ahnentafel/ahnentafel_relationship.h"
+#include "ahnentafel/ahnentafel_relationship_page.h"
+#include "ahnentafel/ahnentafel_relationship_text.h"
 #include "ahnentafel/chart_position.h"
+#include "ahnentafel/chart_position_text.h"
 #include "cli/command_context.h"
 #include "text/message_texts.h"
 #include "text/number_text.h"
@@ -12,19 +15,6 @@
 namespace stirps {
 
 namespace {
-
-// The relation alone: the answer's rows from the third on as one phrase,
-// without the "No. 27 is No. 3's " that opens them.
-std::string PlainRelation(const std::vector<std::string>& lines) {
-  std::string relation = lines.at(2);
-  if (lines.size() > 3) {
-    if (!relation.empty() && relation.back() != ' ') relation += ' ';
-    relation += lines[3];
-  }
-  const std::string_view opening = "'s ";
-  const auto at = relation.find(opening);
-  return at == std::string::npos ? relation : relation.substr(at + opening.size());
-}
 
 std::string WholeText(double number) { return std::to_string(static_cast<long long>(number)); }
 
@@ -46,11 +36,14 @@ int RunAhnentafel(CommandContext& c, Operands operands) {
     case PairCheck::Accepted:
       break;
   }
-  const RelationshipAnswer answer = DescribeRelationship(ancestorNo, descendantNo);
+  const AncestorRelationship relationship = RelationshipOf(ancestorNo, descendantNo);
   if (c.plain) {
-    PutLine(c, PlainRelation(answer.lines));
-  } else {
-    for (const std::string& line : answer.lines) PutLine(c, line);
+    PutLine(c, AncestorRelationName(relationship));
+    return kExitAnswered;
+  }
+  // The answer window's rows, as the screen lays them out.
+  for (const std::string& row : RelationshipRows(relationship, ahnentafel_relationship_page::kAnswerColumns)) {
+    PutLine(c, row);
   }
   return kExitAnswered;
 }
@@ -60,7 +53,7 @@ int RunChart(CommandContext& c, Operands operands) {
   if (!IsAcceptedChartEntry(number)) return Refuse(c, kInvalidNumberText.fault);
   const ChartPlace place = ChartPlaceOf(number);
   if (!c.plain) {
-    for (const std::string& line : ChartPlaceLines(number, place)) PutLine(c, line);
+    for (const std::string& sentence : ChartPlaceSentences(number, place)) PutLine(c, sentence);
     return kExitAnswered;
   }
   // Chart and position, a line for each place the person has.

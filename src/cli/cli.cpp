@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,22 @@ struct Command {
   int count;                  // how many operands it takes, or kAnyCount
   int (*run)(CommandContext&, Operands);
   std::string_view summary;
+  // The command's own options, parted by blanks: handed to it among the
+  // operands, as written ("--region GB" or "--region=GB").
+  std::string_view options = {};
 };
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"weekday", "DAY MONTH YEAR", 3, RunWeekday, "the weekday of a date"},
     {"birth", "DAY MONTH YEAR YEARS MONTHS DAYS", 6, RunBirth, "the birth date from death date and age"},
+    {"calendar", "[--new] [--region CODE] DAY MONTH YEAR", kAnyCount, RunCalendar,
+     "a date Old Style (Julian) and New Style\n"
+     "(Gregorian), and the calendar in force\n"
+     "where it was written (GB unless --region);\n"
+     "--new: the date is New Style; YEAR may be\n"
+     "a dual year (1731/32); --region list\n"
+     "shows the regions",
+     "--new --region"},
     {"soundex", "[NAME...]", kAnyCount, RunSoundex, "Soundex codes; no NAME, or -: one a line\n"
                                                     "from standard input"},
     {"ahnentafel", "ANCESTOR DESCENDANT", 2, RunAhnentafel, "how an ancestor is related to a descendant"},
@@ -68,14 +80,16 @@ void PutHelp(CommandContext& c) {
       "Refused input is reported on standard error in the words of the\n"
       "program's message boxes.\n"
       "\n"
-      "Exit status: 0 when answered, 1 when an input is refused, 2 when the\n"
-      "command line is wrong.\n");
+      "Exit status: 0 when answered, 1 when an input is refused or reading or\n"
+      "writing fails, 2 when the command line is wrong.\n");
 }
 
 void PutVersion(CommandContext& c) {
   c.out.Put("stirps " STIRPS_VERSION "\n");
   c.out.Put("Reads and writes no files; run it with no arguments for the full-screen program.\n");
 }
+
+}  // namespace
 
 int UsageError(CommandContext& c, const std::string& problem) {
   c.err.Put("stirps: " + problem + "\n");
@@ -84,12 +98,25 @@ int UsageError(CommandContext& c, const std::string& problem) {
   return kExitUsage;
 }
 
+namespace {
+
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 // An option is a word that begins with "-" and is neither "-" alone (the
 // standard input) nor a negative number.
 bool IsOption(std::string_view word) {
   return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9') && word[1] != '.';
+}
+
+bool IsOwnOption(const Command& command, std::string_view word) {
+  const std::string_view name = word.substr(0, word.find('='));
+  std::string_view options = command.options;
+  while (!options.empty()) {
+    const std::size_t end = options.find(' ');
+    if (options.substr(0, end) == name) return true;
+    options.remove_prefix(end == std::string_view::npos ? options.size() : end + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -126,14 +153,25 @@ int Refuse(CommandContext& c, std::string_view fault) {
   return kExitRefused;
 }
 
+int ReportIoError(CommandContext& c, std::string_view what, int error) {
+  c.err.Put("stirps: ");
+  c.err.Put(what);
+  c.err.Put(": ");
+  c.err.Put(std::strerror(error));
+  c.err.Put('\n');
+  return kExitIoError;
+}
+
 void Note(CommandContext& c, std::string_view text) {
   c.err.Put("stirps: note: ");
   c.err.Put(text);
   c.err.Put('\n');
 }
 
-int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
-  CommandContext c(in, out, err);
+namespace {
+
+// Parses the arguments and runs what they ask for; gives the exit status.
+int Dispatch(CommandContext& c, std::span<const std::string_view> args) {
   const Command* command = nullptr;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
@@ -155,6 +193,10 @@ int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteS
         optionsEnded = true;
         continue;
       }
+      if (command != nullptr && IsOwnOption(*command, arg)) {
+        operands.push_back(arg);
+        continue;
+      }
       return UsageError(c, "unknown option " + Quoted(arg));
     }
     if (command != nullptr) {
@@ -173,6 +215,20 @@ int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteS
                              std::to_string(operands.size()));
   }
   return command->run(c, operands);
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
+  CommandContext c(in, out, err);
+  int status = Dispatch(c, args);
+  // An answer counts only once it has been written.
+  c.out.Flush();
+  if (c.out.Error() != 0) status = ReportIoError(c, "write error", c.out.Error());
+  c.err.Flush();
+  // A failed report has nowhere to be told; the status still shows it.
+  if (c.err.Error() != 0 && status == kExitAnswered) status = kExitIoError;
+  return status;
 }
 
 }  // namespace stirps

@@ -1,7 +1,8 @@
 // Where the command line reads and writes: the standard file descriptors in
 // the program, strings in the tests. Output is gathered and written in large
-// pieces, and input is handed out a line at a time as views into one buffer,
-// so a long list costs no allocation per line.
+// pieces, and input is handed out a line at a time as views into one buffer
+// of fixed size, so a long list costs no allocation per line and no input,
+// however long its lines, makes memory grow.
 #pragma once
 
 #include <cstddef>
@@ -12,43 +13,51 @@
 
 namespace stirps {
 
+// What one read gives: some bytes; none and no error at the end of the
+// input; or the error number of a read that failed.
+struct ReadResult {
+  std::size_t size = 0;
+  int error = 0;
+};
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Up to `size` bytes into `buffer`; 0 at the end of the input.
-  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+  // Up to `size` bytes into `buffer`.
+  virtual ReadResult Read(char* buffer, std::size_t size) = 0;
 };
 
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  virtual void Write(std::string_view bytes) = 0;
+  // Writes all of `bytes`; gives 0, or the error number that stopped it.
+  virtual int Write(std::string_view bytes) = 0;
 };
 
+// A descriptor left non-blocking by whoever started the program is waited
+// for, so that a slow pipe loses no byte.
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}
-  std::size_t Read(char* buffer, std::size_t size) override;
+  ReadResult Read(char* buffer, std::size_t size) override;
 
  private:
   int fd_;
 };
 
-// A failed write (the reader has gone) drops the rest of the output.
 class FdSink : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}
-  void Write(std::string_view bytes) override;
+  int Write(std::string_view bytes) override;
 
  private:
   int fd_;
-  bool failed_ = false;
 };
 
 class StringSource : public ByteSource {
  public:
   explicit StringSource(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t size) override;
+  ReadResult Read(char* buffer, std::size_t size) override;
 
  private:
   std::string text_;
@@ -57,10 +66,15 @@ class StringSource : public ByteSource {
 
 class StringSink : public ByteSink {
  public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
+  int Write(std::string_view bytes) override {
+    text.append(bytes);
+    return 0;
+  }
   std::string text;
 };
 
+// After the first failed write everything else put is dropped, and Error()
+// tells what stopped it.
 class Writer {
  public:
   explicit Writer(ByteSink& sink);
@@ -74,25 +88,46 @@ class Writer {
     buffer_[used_++] = byte;
   }
   void Flush();
+  // The error number of the first failed write, or 0.
+  int Error() const { return error_; }
 
  private:
   ByteSink& sink_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
+  int error_ = 0;
+};
+
+// One line of the input: as much of it as is kept, and whether bytes past
+// that were dropped.
+struct Line {
+  std::string_view text;
+  bool cut = false;
 };
 
 class LineReader {
  public:
+  // The most of one line that is kept: room for a name of 255 characters
+  // (what the screen's entry holds) in any script, with blanks before it.
+  static constexpr std::size_t kKeptBytes = 1024;
+
   // What has been written is flushed before the reader waits for more
   // input, so a person typing names sees each answer at once.
   LineReader(ByteSource& source, Writer& out, Writer& err);
 
   // The next line, without its line break or a carriage return before it;
-  // valid until the next call. False at the end of the input.
-  bool Next(std::string_view& line);
+  // valid until the next call. False at the end of the input, or when a
+  // read failed: then Error() tells why, and a line whose end was never
+  // read is not given.
+  bool Next(Line& line);
+  int Error() const { return error_; }
 
  private:
+  // Reads more into the buffer after `end_`; false at the end or an error.
   bool Fill();
+  // The line from `begin_` runs past what is kept and has no line break in
+  // the buffer: keeps its start and reads past the rest.
+  bool SkipRestOfLine(Line& line);
 
   ByteSource& source_;
   Writer& out_;
@@ -100,6 +135,7 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t begin_ = 0, end_ = 0;
   bool atEnd_ = false;
+  int error_ = 0;
 };
 
 }  // namespace stirps

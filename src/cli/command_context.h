@@ -13,6 +13,8 @@ namespace stirps {
 inline constexpr int kExitAnswered = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
+// A read or a write failed: the same status as a refusal, as cat gives.
+inline constexpr int kExitIoError = 1;
 
 struct CommandContext {
   CommandContext(ByteSource& input, ByteSink& output, ByteSink& errors) : in(input), out(output), err(errors) {}
@@ -32,14 +34,23 @@ void PutLine(CommandContext& c, std::string_view text);
 // Values of one answer on one line, parted by tabs.
 void PutFields(CommandContext& c, std::initializer_list<std::string_view> fields);
 
+// "stirps: " + problem and the hint to try --help, on standard error;
+// gives kExitUsage.
+int UsageError(CommandContext& c, const std::string& problem);
+
 // "stirps: " + fault, on standard error; gives kExitRefused.
 int Refuse(CommandContext& c, std::string_view fault);
+// "stirps: " + what + ": " + the error's text, on standard error; gives
+// kExitIoError.
+int ReportIoError(CommandContext& c, std::string_view what, int error);
 // "stirps: note: " + text, on standard error.
 void Note(CommandContext& c, std::string_view text);
 
 // One function per sub-command; the operands have been counted.
 int RunWeekday(CommandContext& c, Operands operands);
 int RunBirth(CommandContext& c, Operands operands);
+// Its operands hold its own options too, as written.
+int RunCalendar(CommandContext& c, Operands operands);
 int RunSoundex(CommandContext& c, Operands operands);
 int RunAhnentafel(CommandContext& c, Operands operands);
 int RunChart(CommandContext& c, Operands operands);

@@ -1,10 +1,10 @@
 // "weekday" and "birth": the date and the age checked as the date prompts
 // check them, in the same order.
-#include <array>
 #include <optional>
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/date_operands.h"
 #include "dates/birth_date.h"
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
@@ -15,23 +15,6 @@
 namespace stirps {
 
 namespace {
-
-std::array<std::string, 13> MonthNameTable() {
-  std::array<std::string, 13> table{};
-  for (std::size_t m = 1; m <= 12; ++m) table[m] = kMonthNames[m - 1];
-  return table;
-}
-
-// A month given as its number, or read as the month prompt reads it.
-int MonthOperand(std::string_view operand) {
-  const std::string_view text = TextField(operand);
-  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-    const double number = NumberReading(text);
-    return IsWholeNumber(number) && number >= 1 && number <= 12 ? static_cast<int>(number) : 0;
-  }
-  static const std::array<std::string, 13> monthName = MonthNameTable();
-  return MonthFromEntry(text, monthName);
-}
 
 // The date of the first three operands, or nothing once refused. An Old
 // Style year is noted, and the date still taken.

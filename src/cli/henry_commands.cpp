@@ -3,8 +3,10 @@
 
 #include "cli/command_context.h"
 #include "henry/henry_equivalency_page.h"
+#include "henry/henry_equivalency_text.h"
 #include "henry/henry_letter_entry.h"
 #include "henry/henry_number.h"
+#include "henry/henry_relationship_text.h"
 #include "text/message_texts.h"
 #include "text/readings.h"
 
@@ -13,10 +15,8 @@ namespace stirps {
 int RunHenry(CommandContext& c, Operands operands) {
   const HenryParse parsed = ParseHenryNumber(TextField(operands[0]));
   if (!parsed.valid) return Refuse(c, kInvalidNumberText.fault);
-  // The rows are the answer itself, so --plain leaves them as they are.
-  for (const HenryAnswerRow& row : HenryAnswerRows(parsed.number)) {
-    PutLine(c, row.andText.empty() ? row.line : row.line + " " + row.andText);
-  }
+  // The sentences are the answer itself, so --plain leaves them as they are.
+  for (const std::string& sentence : HenryLineSentences(HenryLineOfDescent(parsed.number))) PutLine(c, sentence);
   return kExitAnswered;
 }
 
@@ -41,7 +41,9 @@ int RunHenryLetter(CommandContext& c, Operands operands) {
   if (c.plain) {
     PutLine(c, std::to_string(HenryLetterValue(entry.letter)));
   } else {
-    for (const std::string& line : HenryEquivalencyAnswer(entry.letter)) PutLine(c, line);
+    const HenryEquivalencyWording wording = PhraseHenryEquivalency(entry.letter);
+    PutLine(c, wording.letter);
+    PutLine(c, wording.value);
   }
   return kExitAnswered;
 }

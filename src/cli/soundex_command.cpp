@@ -8,10 +8,10 @@
 #include <string>
 
 #include "cli/command_context.h"
+#include "cli/name_batch.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/surname_prefix.h"
-#include "text/message_texts.h"
 #include "text/readings.h"
 
 namespace stirps {
@@ -45,31 +45,11 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
   return true;
 }
 
-int CodeLines(CommandContext& c) {
-  LineReader lines(c.in, c.out, c.err);
-  char previousDigit = '\0';
-  int status = kExitAnswered;
-  std::string_view line;
-  for (long long number = 1; lines.Next(line); ++number) {
-    if (CodeOne(c, line, previousDigit)) continue;
-    Refuse(c, "line " + std::to_string(number) + ": " + std::string(kInvalidNameText.fault));
-    status = kExitRefused;
-  }
-  return status;
-}
-
 }  // namespace
 
 int RunSoundex(CommandContext& c, Operands operands) {
-  if (operands.empty() || (operands.size() == 1 && operands[0] == "-")) return CodeLines(c);
   char previousDigit = '\0';
-  int status = kExitAnswered;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    if (CodeOne(c, operands[i], previousDigit)) continue;
-    Refuse(c, "name " + std::to_string(i + 1) + ": " + std::string(kInvalidNameText.fault));
-    status = kExitRefused;
-  }
-  return status;
+  return AnswerNames(c, operands, [&](std::string_view entry) { return CodeOne(c, entry, previousDigit); });
 }
 
 }  // namespace stirps

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "henry/henry_equivalency_page.h"
+#include "henry/henry_equivalency_text.h"
 #include "henry/henry_letter_entry.h"
 #include "henry/routines.h"
 #include "text/readings.h"
@@ -23,6 +24,8 @@ constexpr int kPromptRow = kPanelTop + 1;
 // The whole inside of the panel from the prompt's column: a refused entry
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
+constexpr int kAnswerWidth = 42;
+constexpr int kAnswerRows = 2;  // the letter, then its value
 
 HenryLetterEntry AskForLetter(Toolkit& p) {
   for (;;) {
@@ -34,10 +37,10 @@ HenryLetterEntry AskForLetter(Toolkit& p) {
 }
 
 void ShowLetterValue(Toolkit& p, char letter) {
-  OpenResultWindow(p, {.row = 2, .col = 35, .height = 4, .width = 42});
-  const auto answer = HenryEquivalencyAnswer(letter);
-  CentreInWindow(p, 1, answer[0]);
-  CentreInWindow(p, 2, answer[1]);
+  OpenResultWindow(p, {.row = 2, .col = 35, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
+  const HenryEquivalencyWording answer = PhraseHenryEquivalency(letter);
+  CentreInWindow(p, 1, answer.letter);
+  CentreInWindow(p, 2, answer.value);
 }
 
 void ShowLetterTable(Toolkit& p) {

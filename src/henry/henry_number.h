@@ -1,5 +1,5 @@
-// Reading a Modified Henry number and describing the line of descent it
-// encodes. Plain text in, plain text out: no screen here.
+// Reading a Modified Henry number and the line of descent it encodes.
+// Plain text in, facts out: henry_relationship_text.h phrases them.
 #pragma once
 
 #include <string>
@@ -27,21 +27,15 @@ int HenryLetterValue(char letter);
 // The child number of one character of a parsed number: 1 to 35.
 int HenryChildNumber(char character);
 
-// " 1st", " 11th", " 22nd", " 35th": the blank parts it from the "'s".
-std::string HenryOrdinalText(int childNumber);
-
-// How the person at position 3 or later relates to the progenitor:
-// " grandchild", " great grandchild", " 2nd great grandchild", ...
-std::string HenryGenerationPhrase(int position);
-
-// One answer row per position: the line, and for the grandchildren on the
-// "and ..." text that goes one blank after it.
-struct HenryAnswerRow {
-  std::string line;
-  std::string andText;  // empty on the first two rows
+// One person of the line of descent a number stands for.
+struct HenryPerson {
+  std::string number;   // the person's own Henry number: "112"
+  int generation = 0;   // 1 for the progenitor, 2 for a child, 3 for a grandchild, ...
+  int childNumber = 0;  // the last character's value: 1 to 35
 };
 
-// The rows for a number that ParseHenryNumber accepted.
-std::vector<HenryAnswerRow> HenryAnswerRows(std::string_view number);
+// The line of a number that ParseHenryNumber accepted, from the progenitor
+// down, one person a character.
+std::vector<HenryPerson> HenryLineOfDescent(std::string_view number);
 
 }  // namespace stirps

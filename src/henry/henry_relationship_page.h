@@ -1,5 +1,5 @@
 // The fixed texts of "Henry No. Relationships": the introduction, the prompt
-// and the pieces the answer lines are made of.
+// and the pieces the answer's sentences are made of.
 #pragma once
 
 #include <array>
@@ -24,13 +24,13 @@ inline constexpr std::array<PageLine, 6> kIntro = {{
 inline constexpr std::string_view kPrompt = "Enter number of descendant: "_cp;
 inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
 
-// "No. 112 is 11's 2nd child" and "and 1's grandchild".
+// "No. 112 is 11's 2nd child" + " and 1's grandchild".
 inline constexpr std::string_view kNo = "No. "_cp;
 inline constexpr std::string_view kIsProgenitor = " is the progenitor"_cp;
 inline constexpr std::string_view kIs = " is "_cp;
 inline constexpr std::string_view kPossessive = "'s"_cp;
 inline constexpr std::string_view kChild = " child"_cp;
-inline constexpr std::string_view kAnd = "and "_cp;
+inline constexpr std::string_view kAnd = " and "_cp;
 inline constexpr std::string_view kGrandchild = " grandchild"_cp;
 inline constexpr std::string_view kGreatGrandchild = " great grandchild"_cp;
 

@@ -1,9 +1,11 @@
 // "Henry No. Relationships": asks for a Modified Henry number and lists the
 // line of descent it stands for, one generation per row.
 #include <string>
+#include <vector>
 
 #include "henry/henry_number.h"
 #include "henry/henry_relationship_page.h"
+#include "henry/henry_relationship_text.h"
 #include "henry/routines.h"
 #include "text/readings.h"
 #include "ui/attr.h"
@@ -25,6 +27,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 // The whole inside of the panel from the prompt's column: a refused entry
 // long enough to pass column 57 leaves nothing behind.
 constexpr int kPromptBlanks = 41;
+constexpr int kAnswerWidth = 76;
 
 std::string AskForNumber(Toolkit& p) {
   for (;;) {
@@ -42,19 +45,14 @@ void RunHenryRelationship(Toolkit& p) {
   OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
   DrawInputPanel(p, kPanelTop, 1);
 
-  const std::string number = AskForNumber(p);
-  const auto rows = HenryAnswerRows(number);
+  const std::vector<std::string> sentences = HenryLineSentences(HenryLineOfDescent(AskForNumber(p)));
 
   CloseWindow(p);
-  const int generations = static_cast<int>(rows.size());
-  OpenResultWindow(p, {.row = 2, .col = 2, .height = generations + 2, .width = 76});
-  PrintInWindow(p, 1, 2, rows[0].line);
+  // A generation a row.
+  OpenResultWindow(
+      p, {.row = 2, .col = 2, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
   LabelWindow(p, Label::BottomCentre, page::kFooter);
-  for (int i = 2; i <= generations; ++i) {
-    const HenryAnswerRow& row = rows[static_cast<std::size_t>(i - 1)];
-    PrintInWindow(p, i, 2, row.line);
-    if (!row.andText.empty()) PrintInWindow(p, i, static_cast<int>(row.line.size()) + 3, row.andText);
-  }
+  for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(p, static_cast<int>(i) + 1, 2, sentences[i]);
   WaitForAnyKey(p);
 
   // Unlike the other calculators this one clears its own answer, so the

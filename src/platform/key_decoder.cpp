@@ -13,12 +13,23 @@ namespace {
 using keys::Key;
 
 constexpr unsigned char kEscByte = 0x1B;
+constexpr unsigned char kBelByte = 0x07;
 constexpr std::size_t kMaxParams = 32;  // longer parameter runs are still swallowed, just not read
-constexpr std::string_view kPasteEnd = "\x1b[201~";
+// An unended sequence or string ends after this many bytes (or the pause):
+// none that a terminal sends comes near it, and whatever follows a runaway
+// one is read as keys again.
+constexpr std::size_t kMaxSequenceBytes = 4096;
 constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
+// What follows Esc to begin a control string: OSC, DCS, APC, PM, SOS.
+constexpr std::string_view kStringIntros = "]P_^X";
 
 // How a sequence begins.
-enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4 };  // ESC [, ESC O, ESC [ [
+enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4, kEscControl = 8 };  // ESC [, ESC O, ESC [ [, ESC and a control
+
+// The dialects a form is read in.
+enum Dialects : unsigned { kCommonOnly = 1, kLinuxOnly = 2, kEveryDialect = kCommonOnly | kLinuxOnly };
+
+unsigned DialectBit(KeyDialect d) { return d == KeyDialect::LinuxConsole ? kLinuxOnly : kCommonOnly; }
 
 // What a sequence stands for.
 enum class Action { Key, Stroke, PasteStart, PasteEnd, MouseReport };
@@ -31,6 +42,7 @@ struct Sequence {
   Key key = Key::Up;     // for Action::Key, taking the modifiers sent with it
   int modifiers = 0;     // that the form itself stands for
   int stroke = 0;        // for Action::Stroke: a keystroke that takes no modifiers
+  unsigned dialects = kEveryDialect;
 };
 
 constexpr Sequence K(unsigned intros, char final, Key key, int modifiers = 0) {
@@ -40,13 +52,26 @@ constexpr Sequence Tilde(int number, Key key, int modifiers = 0) {
   return {kCsi, number, '~', Action::Key, key, modifiers, 0};
 }
 constexpr Sequence Keypad(char final, int stroke) { return {kSs3, 0, final, Action::Stroke, Key::Up, 0, stroke}; }
+// A form that one dialect reads its own way.
+constexpr Sequence Only(unsigned dialects, Sequence s) {
+  s.dialects = dialects;
+  return s;
+}
 
 // Every sequence the decoder knows. Letter forms come as ESC [ X or ESC O X
 // (xterm's normal and application cursor modes), with the modifiers as
 // ESC [ 1 ; m X; "~" forms as ESC [ n ~ or ESC [ n ; m ~ (VT220, xterm),
 // or with rxvt's $ ^ @ in place of ~ for Shift, Ctrl and both (see
 // kTildeFinals). m is 1 + the sum of Shift 1, Alt 2, Ctrl 4 and Meta 8.
+// Esc and a control key is that key with Alt.
 constexpr Sequence kSequences[] = {
+    K(kEscControl, '\r', Key::Enter, keys::kAlt),
+    K(kEscControl, '\n', Key::Enter, keys::kAlt),
+    K(kEscControl, '\x7f', Key::Backspace, keys::kAlt),
+    K(kEscControl, '\b', Key::Backspace, keys::kAlt),
+    Only(kCommonOnly, K(kEscControl, '\t', Key::Tab, keys::kAlt)),
+    // The Linux console sends it for Shift+Tab, and for Alt+Tab too.
+    Only(kLinuxOnly, K(kEscControl, '\t', Key::Tab, keys::kShift)),
     K(kCsi | kSs3, 'A', Key::Up),
     K(kCsi | kSs3, 'B', Key::Down),
     K(kCsi | kSs3, 'C', Key::Right),
@@ -95,17 +120,25 @@ constexpr Sequence kSequences[] = {
     Tilde(21, Key::F10),
     Tilde(23, Key::F11),
     Tilde(24, Key::F12),
-    // Shift+F3..F10 as rxvt sends them (its Shift+F1 and F2 are F11 and
-    // F12). The Linux console sends these for Shift+F1..F8; no routine tells
-    // function keys apart, so either reading does.
-    Tilde(25, Key::F3, keys::kShift),
-    Tilde(26, Key::F4, keys::kShift),
-    Tilde(28, Key::F5, keys::kShift),
-    Tilde(29, Key::F6, keys::kShift),
-    Tilde(31, Key::F7, keys::kShift),
-    Tilde(32, Key::F8, keys::kShift),
-    Tilde(33, Key::F9, keys::kShift),
-    Tilde(34, Key::F10, keys::kShift),
+    // Shift+F3..F10 as rxvt sends them (its Shift+F1 and F2 are F11 and F12).
+    Only(kCommonOnly, Tilde(25, Key::F3, keys::kShift)),
+    Only(kCommonOnly, Tilde(26, Key::F4, keys::kShift)),
+    Only(kCommonOnly, Tilde(28, Key::F5, keys::kShift)),
+    Only(kCommonOnly, Tilde(29, Key::F6, keys::kShift)),
+    Only(kCommonOnly, Tilde(31, Key::F7, keys::kShift)),
+    Only(kCommonOnly, Tilde(32, Key::F8, keys::kShift)),
+    Only(kCommonOnly, Tilde(33, Key::F9, keys::kShift)),
+    Only(kCommonOnly, Tilde(34, Key::F10, keys::kShift)),
+    // The same bytes are Shift+F1..F8 on the Linux console, with the
+    // distributions' keymaps.
+    Only(kLinuxOnly, Tilde(25, Key::F1, keys::kShift)),
+    Only(kLinuxOnly, Tilde(26, Key::F2, keys::kShift)),
+    Only(kLinuxOnly, Tilde(28, Key::F3, keys::kShift)),
+    Only(kLinuxOnly, Tilde(29, Key::F4, keys::kShift)),
+    Only(kLinuxOnly, Tilde(31, Key::F5, keys::kShift)),
+    Only(kLinuxOnly, Tilde(32, Key::F6, keys::kShift)),
+    Only(kLinuxOnly, Tilde(33, Key::F7, keys::kShift)),
+    Only(kLinuxOnly, Tilde(34, Key::F8, keys::kShift)),
     {kCsi, 200, '~', Action::PasteStart},
     {kCsi, 201, '~', Action::PasteEnd},
     {kCsi, 0, 'M', Action::MouseReport},  // X10 encoding: three raw bytes follow
@@ -132,9 +165,11 @@ const TildeFinal* FindTildeFinal(unsigned char final) {
   return nullptr;
 }
 
-const Sequence* FindSequence(unsigned intro, int number, char final) {
+const Sequence* FindSequence(unsigned intro, int number, char final, KeyDialect dialect) {
   for (const Sequence& s : kSequences) {
-    if ((s.intros & intro) != 0 && s.number == number && s.final == final) return &s;
+    if ((s.intros & intro) != 0 && s.number == number && s.final == final && (s.dialects & DialectBit(dialect)) != 0) {
+      return &s;
+    }
   }
   return nullptr;
 }
@@ -191,7 +226,16 @@ bool AllDigits(std::string_view s) {
 
 bool Printable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
 
+bool BeginsString(unsigned char b) {
+  return b != 0 && kStringIntros.find(static_cast<char>(b)) != std::string_view::npos;
+}
+
 }  // namespace
+
+KeyDialect KeyDialectFor(const char* term) {
+  return term != nullptr && std::string_view(term).starts_with("linux") ? KeyDialect::LinuxConsole
+                                                                         : KeyDialect::Common;
+}
 
 int KeyDecoder::PopKey() {
   const int key = keys_.front();
@@ -199,7 +243,16 @@ int KeyDecoder::PopKey() {
   return key;
 }
 
+// Inside a paste only pasted text comes out: every escape sequence there,
+// whatever it would name, is dropped whole (and the end mark ends the
+// paste), so that no key can be typed by pasting and no part of a
+// sequence is left as text.
+void KeyDecoder::Char(int code) {
+  if (!pasting_) keys_.push_back(code);
+}
+
 void KeyDecoder::Extended(int scan) {
+  if (pasting_) return;
   keys_.push_back(keys::kExtended);
   keys_.push_back(scan);
 }
@@ -213,12 +266,37 @@ void KeyDecoder::Stroke(int stroke) {
 }
 
 void KeyDecoder::Pasted(int code) {
-  if (!pasteCut_) Char(code | keys::kLiteral | keys::kPasted);
+  if (!pasteCut_) keys_.push_back(code | keys::kLiteral | keys::kPasted);
+}
+
+void KeyDecoder::Settle() {
+  state_ = State::Ground;
+  alt_ = false;
+  params_.clear();
+  paramsCut_ = false;
+  sequenceBytes_ = 0;
 }
 
 void KeyDecoder::Expire() {
+  const State state = state_;
   const bool alt = alt_;
-  switch (state_) {
+  const bool empty = sequenceBytes_ == 0;
+  const bool partial = utf8_.Partial();
+  const bool pasting = pasting_;
+  const bool loneEsc = state == State::Escape || state == State::EscapeEscape || state == State::StringEscape;
+  utf8_.Reset();
+  Settle();
+  foldLf_ = false;
+  pasting_ = false;
+  if (pasting) {
+    // The end mark never came: the paste ends here. A sequence begun in it
+    // is dropped like any other there, but an Esc on its own is the key
+    // pressed to get out.
+    if (partial && state == State::Ground) Pasted(kStandInCode);
+    if (loneEsc) Char(keys::kEsc);
+    return;
+  }
+  switch (state) {
     case State::Escape:
       Char(keys::kEsc);
       break;
@@ -229,29 +307,39 @@ void KeyDecoder::Expire() {
     case State::Csi:
     case State::Ss3:
       // Alt+[ and Alt+O begin sequences; nothing followed, so they were keys.
-      if (params_.empty()) {
+      if (empty) {
         if (alt) Char(keys::kEsc);
-        Stroke(keys::AltStroke(state_ == State::Csi ? '[' : 'O'));
+        Stroke(keys::AltStroke(state == State::Csi ? '[' : 'O'));
       }
+      break;
+    case State::String:
+    case State::StringEscape:
+      // So do Alt+], Alt+P, Alt+_, Alt+^ and Alt+X.
+      if (empty) Stroke(keys::AltStroke(static_cast<char>(stringIntro_)));
+      if (state == State::StringEscape) Char(keys::kEsc);
       break;
     default:
       break;
   }
-  if (utf8_.Partial() && !pasting_) {
+  if (partial) {
     if (alt) {
       Extended(keys::kUnknown);
     } else {
       Char(kStandInCode);
     }
   }
-  utf8_.Reset();
-  state_ = State::Ground;
-  alt_ = false;
-  foldLf_ = false;
-  params_.clear();
-  paramsCut_ = false;
-  pasting_ = false;
-  pasteEndSeen_ = 0;
+}
+
+bool KeyDecoder::Overlong() { return ++sequenceBytes_ > kMaxSequenceBytes; }
+
+void KeyDecoder::Param(unsigned char byte) {
+  if (Overlong()) {
+    Abort(byte);
+  } else if (params_.size() < kMaxParams) {
+    params_ += static_cast<char>(byte);
+  } else {
+    paramsCut_ = true;
+  }
 }
 
 void KeyDecoder::Feed(unsigned char byte) {
@@ -278,6 +366,7 @@ void KeyDecoder::Feed(unsigned char byte) {
         alt_ = true;
         state_ = byte == '[' ? State::Csi : State::Ss3;
         params_.clear();
+        sequenceBytes_ = 0;
       } else {
         // Two Escs, the second perhaps with Alt's key.
         Char(keys::kEsc);
@@ -291,11 +380,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       } else if (byte == '$' && AllDigits(params_)) {
         Finish(kCsi, byte);  // rxvt's Shift form: a final where others have an intermediate
       } else if (byte >= 0x20 && byte <= 0x3F) {
-        if (params_.size() < kMaxParams) {
-          params_ += static_cast<char>(byte);
-        } else {
-          paramsCut_ = true;
-        }
+        Param(byte);
       } else if (byte >= 0x40 && byte <= 0x7E) {
         Finish(kCsi, byte);
       } else {
@@ -304,7 +389,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       return;
     case State::Ss3:
       if ((byte >= '0' && byte <= '9') || byte == ';') {
-        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+        Param(byte);
       } else if (Printable(byte)) {
         Finish(kSs3, byte);
       } else {
@@ -323,6 +408,10 @@ void KeyDecoder::Feed(unsigned char byte) {
         state_ = State::Ground;
         Extended(keys::kUnknown);
       }
+      return;
+    case State::String:
+    case State::StringEscape:
+      InString(byte);
       return;
   }
 }
@@ -346,8 +435,17 @@ void KeyDecoder::Ground(unsigned char byte) {
   }
 }
 
+void KeyDecoder::Afresh(unsigned char byte) {
+  if (pasting_) {
+    Paste(byte);
+  } else {
+    Ground(byte);
+  }
+}
+
 void KeyDecoder::Escape(unsigned char byte) {
   state_ = State::Ground;
+  sequenceBytes_ = 0;
   if (byte == '[') {
     state_ = State::Csi;
     params_.clear();
@@ -356,20 +454,41 @@ void KeyDecoder::Escape(unsigned char byte) {
     params_.clear();
   } else if (byte == kEscByte) {
     state_ = State::EscapeEscape;
+  } else if (BeginsString(byte)) {
+    state_ = State::String;
+    stringIntro_ = byte;
+  } else if (pasting_ && !Printable(byte)) {
+    Paste(byte);  // an Esc that begins no sequence: dropped alone, the byte pasted as it stands
   } else if (Printable(byte)) {
     Stroke(keys::AltStroke(static_cast<char>(byte)));
-  } else if (byte == '\r' || byte == '\n') {
-    Stroke(keys::StrokeOf(Key::Enter, keys::kAlt));
+  } else if (const Sequence* s = FindSequence(kEscControl, 0, static_cast<char>(byte), dialect_)) {
+    Stroke(keys::StrokeOf(s->key, s->modifiers));
     foldLf_ = byte == '\r';
-  } else if (byte == 0x7F || byte == keys::kBackspace) {
-    Stroke(keys::StrokeOf(Key::Backspace, keys::kAlt));
-  } else if (byte == keys::kTab) {
-    Stroke(keys::StrokeOf(Key::Tab, keys::kAlt));
   } else if (byte >= 0x80) {
     alt_ = true;  // Alt with a character beyond ASCII: no classic key, consumed whole
     TypedUtf8(byte);
   } else {
     Extended(keys::kUnknown);  // Ctrl+Alt with a letter
+  }
+}
+
+// A control string ends with BEL or ESC \ and is no keystroke. An Esc
+// followed by anything else ends it too and begins what follows, so that
+// keys typed after an unended string are read.
+void KeyDecoder::InString(unsigned char byte) {
+  if (state_ == State::StringEscape) {
+    const bool empty = sequenceBytes_ == 0;
+    Settle();
+    if (byte == '\\') return;
+    if (empty) Stroke(keys::AltStroke(static_cast<char>(stringIntro_)));
+    state_ = State::Escape;
+    Escape(byte);
+  } else if (byte == kBelByte) {
+    Settle();
+  } else if (byte == kEscByte) {
+    state_ = State::StringEscape;
+  } else if (Overlong()) {
+    Abort(byte);
   }
 }
 
@@ -391,34 +510,28 @@ void KeyDecoder::TypedUtf8(unsigned char byte) {
 
 void KeyDecoder::Abort(unsigned char byte) {
   // Not part of any sequence: what came so far is dropped, the byte read afresh.
-  state_ = State::Ground;
-  alt_ = false;
-  params_.clear();
-  paramsCut_ = false;
-  Ground(byte);
+  Settle();
+  Afresh(byte);
 }
 
 void KeyDecoder::Finish(int intro, unsigned char final) {
-  state_ = State::Ground;
   int modifiers = alt_ ? keys::kAlt : 0;
-  alt_ = false;
   const Params params = ReadParams(params_);
   const bool bare = params_.empty();
-  params_.clear();
   const bool cut = paramsCut_;
-  paramsCut_ = false;
+  Settle();
 
   const Sequence* seq = nullptr;
   int m = 1;
   if (!cut && params.ok) {
     const TildeFinal* tilde = intro == kCsi ? FindTildeFinal(final) : nullptr;
     if (tilde != nullptr && params.count >= 1) {
-      seq = FindSequence(intro, params.n[0], '~');
+      seq = FindSequence(intro, params.n[0], '~', dialect_);
       m = params.count == 2 ? params.n[1] : 1;
       modifiers |= tilde->modifiers;
     } else if (params.count <= 1 || params.n[0] == 1) {
       // ESC [ X, ESC [ 1 ; m X, and the older ESC [ m X and ESC O m X.
-      seq = FindSequence(intro, 0, static_cast<char>(final));
+      seq = FindSequence(intro, 0, static_cast<char>(final), dialect_);
       m = params.n[static_cast<std::size_t>(params.count == 2 ? 1 : 0)];
     }
   }
@@ -435,12 +548,14 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
       Stroke(seq->stroke);
       return;
     case Action::PasteStart:
-      pasting_ = true;
-      pasteCut_ = false;
-      pasteEndSeen_ = 0;
+      if (!pasting_) {  // a start mark inside a paste is a sequence there, dropped
+        pasting_ = true;
+        pasteCut_ = false;
+      }
       return;
     case Action::PasteEnd:
-      return;  // outside a paste: a stray end mark, no key
+      pasting_ = false;  // outside a paste: a stray end mark, no key
+      return;
     case Action::MouseReport:
       if (!bare) {
         Extended(keys::kUnknown);
@@ -453,22 +568,12 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
 }
 
 void KeyDecoder::Paste(unsigned char byte) {
-  if (pasteEndSeen_ > 0) {
-    if (byte == static_cast<unsigned char>(kPasteEnd[pasteEndSeen_])) {
-      if (++pasteEndSeen_ == kPasteEnd.size()) {
-        pasting_ = false;
-        pasteEndSeen_ = 0;
-      }
-      return;
-    }
-    pasteEndSeen_ = 0;  // an Esc in pasted text is no text; it and what matched are dropped
-  }
   if (byte == kEscByte) {
     if (utf8_.Partial()) {
       utf8_.Reset();
       Pasted(kStandInCode);
     }
-    pasteEndSeen_ = 1;
+    state_ = State::Escape;
     return;
   }
   if (utf8_.Partial() || byte >= 0x80) {

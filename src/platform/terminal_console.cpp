@@ -24,6 +24,10 @@ namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kEscPause = 0.050;        // with nothing more to read, a lone Esc is the Esc key after this
+// A paste may come in several pieces, and what is left of one taken for
+// typing could press Enter: a paste whose end mark never comes ends after
+// a longer pause.
+constexpr double kPastePause = 0.500;
 constexpr double kAnimationPause = 0.008;  // a whole opening takes about a tenth of a second
 constexpr double kResizeSettle = 0.100;    // window changes closer together than this are one burst
 // One read never brings more keys than the type-ahead holds, so keys read
@@ -80,18 +84,20 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int i
     if (foundFlags >= 0) fcntl(out, F_SETFL, foundFlags | O_NONBLOCK);
   }
   return std::unique_ptr<TerminalConsole>(
-      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, ModeFromEnvironment()));
+      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, ModeFromEnvironment(),
+                          KeyDialectFor(std::getenv("TERM"))));
 }
 
 TerminalConsole::TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved,
-                                 TerminalTraits traits)
+                                 TerminalTraits traits, KeyDialect dialect)
     : in_(in),
       out_(out),
       ownsOut_(ownsOut),
       outFoundFlags_(outFoundFlags),
       saved_(saved),
       signals_(CrashRestore{in, saved, out, RestoreSequence(kScreenRows, 1), outFoundFlags}),
-      renderer_(traits) {
+      renderer_(traits),
+      decoder_(dialect) {
   CheckSize();
 }
 
@@ -159,6 +165,12 @@ void TerminalConsole::Write(const std::string& bytes) {
     if (poll(fds, 2, -1) < 0 && errno != EINTR && errno != EAGAIN) throw TerminalClosed{};
     signals_.Drain();  // what came is in the flags; the rest is acted on after the frame
     if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+    if (signals_.Take(SIGTSTP)) {
+      // Stopped as when idle. The rest of these bytes is given up: on
+      // SIGCONT the screen is redrawn in full.
+      Suspend();
+      return;
+    }
   }
 }
 
@@ -214,12 +226,18 @@ void TerminalConsole::Redraw() {
   noticeShown_ = false;
   output_.clear();
   renderer_.Render(wanted_, output_);
+  frameDue_ = false;
   Write(output_);
   screenShown_ = true;
 }
 
 void TerminalConsole::Suspend() {
-  // Stopped from outside: the terminal goes back to the shell first.
+  // Stopped from outside: the terminal goes back to the shell first
+  // (already done when the program is handing it back for good).
+  if (restored_) {
+    SignalWatch::StopHere();
+    return;
+  }
   HandBack();
   signals_.Disarm();
   SignalWatch::StopHere();
@@ -228,6 +246,7 @@ void TerminalConsole::Suspend() {
 }
 
 void TerminalConsole::ActOnSignals() {
+  if (!signals_.Arrived() && resizeDue_ == 0) return;
   if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
   bool resumed = false;
   if (signals_.Take(SIGTSTP)) {
@@ -281,7 +300,7 @@ void TerminalConsole::ReadInput() {
   TakeKeys();
   // The pause for the rest of a sequence starts once there is nothing more
   // to read; bytes that waited while the program was busy are the rest.
-  if (decoder_.Pending()) escDue_ = Now() + kEscPause;
+  if (decoder_.Pending()) escDue_ = Now() + (decoder_.Pasting() ? kPastePause : kEscPause);
 }
 
 void TerminalConsole::Pump(double until) {
@@ -309,37 +328,54 @@ int TerminalConsole::ReadKey() {
   for (;;) {
     ActOnSignals();  // between queued keys too: no signal waits behind type-ahead
     if (!tooSmall_ && !typeAhead_.Empty()) return typeAhead_.Pop();
+    Pump(0);  // what has come already is acted on before anything is drawn
+    if (!tooSmall_ && !typeAhead_.Empty()) continue;
+    Flush();
     Pump(kForever);  // blocks: no CPU while the user thinks
   }
 }
 
 void TerminalConsole::Wait(double seconds) {
+  Flush();
   const double until = Now() + seconds;
-  while (Now() < until) Pump(until);
+  while (Now() < until) {
+    Pump(until);
+    if (bellDue_) Flush();  // keys refused meanwhile: the bell at once, but once for the frame
+  }
 }
 
-void TerminalConsole::Beep() { Write("\a"); }
+void TerminalConsole::Beep() { bellDue_ = true; }
 
 void TerminalConsole::Show(const ScreenImage& screen, FrameKind kind) {
   wanted_ = screen;
-  if (tooSmall_) {
-    // Too small from the start: no signal has drawn the notice yet.
-    if (!noticeShown_) ShowNotice();
-    return;
-  }
-  if (resizeDue_ == 0) {  // else the redraw after the burst draws it
-    output_.clear();
-    renderer_.Render(wanted_, output_);
-    if (!output_.empty()) {
-      Write(output_);  // one write per frame
-      screenShown_ = true;
+  frameDue_ = true;
+  if (kind == FrameKind::Animation) Wait(kAnimationPause);
+}
+
+void TerminalConsole::Flush() {
+  output_.clear();
+  if (frameDue_) {
+    frameDue_ = false;
+    bellRung_ = false;  // a new frame may ring the bell once
+    if (tooSmall_) {
+      // Too small from the start: no signal has drawn the notice yet.
+      if (!noticeShown_) ShowNotice();
+    } else if (resizeDue_ == 0) {  // else the redraw after the burst draws it
+      renderer_.Render(wanted_, output_);
+      if (!output_.empty()) screenShown_ = true;
     }
   }
-  if (kind == FrameKind::Animation) Wait(kAnimationPause);
+  if (bellDue_ && !bellRung_) {
+    output_ += '\a';
+    bellRung_ = true;
+  }
+  bellDue_ = false;
+  if (!output_.empty()) Write(output_);  // one write per frame
 }
 
 void TerminalConsole::End(const ScreenImage& screen) {
   Show(screen, FrameKind::Still);
+  Flush();
   Restore(false);
 }
 

@@ -54,7 +54,8 @@ class TerminalConsole : public Console {
   void Restore(bool abnormal);
 
  private:
-  TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, TerminalTraits traits);
+  TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, TerminalTraits traits,
+                  KeyDialect dialect);
 
   void EnterRaw();
   // Hands the terminal back for a while or for good: modes first, then
@@ -71,9 +72,13 @@ class TerminalConsole : public Console {
   void Suspend();
   void CheckSize();
   void Redraw();
+  // Draws the frame last shown and rings the bell for the beeps since, in
+  // one write; the bell rings at most once a frame. Frames are drawn only
+  // when no key is waiting, so a burst of keys or a paste costs one.
+  void Flush();
   void ShowNotice();
   // Waits for the terminal to take the bytes, and meanwhile for a signal
-  // that ends the program.
+  // that ends the program or stops it.
   void Write(const std::string& bytes);
   void WriteWithoutWaiting(const std::string& bytes);
 
@@ -86,6 +91,9 @@ class TerminalConsole : public Console {
   KeyDecoder decoder_;
   TypeAhead typeAhead_;
   ScreenImage wanted_{};
+  bool frameDue_ = false;  // wanted_ has been shown and not drawn yet
+  bool bellDue_ = false;   // a beep since the last frame was drawn
+  bool bellRung_ = false;  // ... and the bell has rung for this frame already
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   bool screenShown_ = false;

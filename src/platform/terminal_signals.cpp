@@ -55,6 +55,7 @@ constexpr std::size_t kRestoreBytes = 128;
 // platform layer's own and hold nothing of the program's state.
 int gPipe[2] = {-1, -1};
 volatile sig_atomic_t gArrived[NSIG];
+volatile sig_atomic_t gAnyArrived = 0;
 volatile sig_atomic_t gArmed = 0;
 int gModesFd = -1;
 termios gModes;
@@ -73,6 +74,7 @@ std::terminate_handler gFoundTerminate = nullptr;
 void OnSignal(int sig) {
   const int saved = errno;
   gArrived[sig] = 1;
+  gAnyArrived = 1;
   const char byte = 0;
   if (gPipe[1] >= 0) (void)!write(gPipe[1], &byte, 1);  // a full pipe is awake already
   errno = saved;
@@ -129,6 +131,7 @@ void ForEachEnding(Each each) {
 SignalWatch::SignalWatch(const CrashRestore& crash) {
   if (gPipe[0] < 0 && pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) gPipe[0] = gPipe[1] = -1;
   for (auto& arrived : gArrived) arrived = 0;
+  gAnyArrived = 0;
   gModesFd = crash.modesFd;
   gModes = crash.modes;
   gOutFd = crash.outFd;
@@ -183,6 +186,12 @@ void SignalWatch::Drain() {
   char bytes[256];
   while (gPipe[0] >= 0 && read(gPipe[0], bytes, sizeof bytes) > 0) {
   }
+}
+
+bool SignalWatch::Arrived() {
+  if (!gAnyArrived) return false;
+  gAnyArrived = 0;  // before the flags are looked at: one that comes meanwhile is seen next time
+  return true;
 }
 
 bool SignalWatch::Take(int sig) {

@@ -33,6 +33,9 @@ class SignalWatch {
   int fd() const;
   void Drain();
 
+  // Whether any signal has arrived since this was last asked: a check cheap
+  // enough for every key, to be followed by taking each that matters.
+  bool Arrived();
   // Whether sig has arrived since it was last taken.
   bool Take(int sig);
   // A signal that has arrived and ends the program, or 0.

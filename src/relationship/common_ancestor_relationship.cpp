@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/cp437.h"
-
 namespace stirps {
 
 namespace {
@@ -33,12 +31,6 @@ bool IsBoxNumber(std::string_view number) {
   return generation == "10" || (generation.size() == 1 && generation[0] >= '1' && generation[0] <= '9');
 }
 
-std::string Text(std::string_view s) { return std::string(s); }
-
-// The numbers these tables count with are single digits wherever they are
-// spelt as figures.
-std::string Figure(int n) { return std::to_string(n); }
-
 }  // namespace
 
 std::optional<std::string> AcceptBoxNumber(std::string_view entry) {
@@ -49,79 +41,31 @@ std::optional<std::string> AcceptBoxNumber(std::string_view entry) {
   return std::string(number);
 }
 
-std::string DirectLinePhrase(std::string_view word, int d) {
-  switch (d) {
-    case 1: return Text(word);
-    case 2: return Text("grand"_cp) + Text(word);
-    case 3: return Text("great grand"_cp) + Text(word);
-    case 4: return Text("second great grand"_cp) + Text(word);
-    case 5: return Text("third great grand"_cp) + Text(word);
-    default: return Figure(d - 2) + Text("th great grand"_cp) + Text(word);
-  }
-}
-
-std::string SameGenerationPhrase(int g) {
-  switch (g) {
-    case 1: return Text("siblings"_cp);
-    case 2: return Text("first cousins"_cp);
-    case 3: return Text("second cousins"_cp);
-    case 4: return Text("third cousins"_cp);
-    default: return " " + Figure(g - 1) + Text("th cousins"_cp);
-  }
-}
-
-std::string UncleAuntPhrase(int d) {
-  const std::string uncle(Text("uncle/aunt"_cp));
-  switch (d) {
-    case 1: return uncle;
-    case 2: return Text("great "_cp) + uncle;
-    case 3: return Text("great great "_cp) + uncle;
-    case 4: return Text("third great "_cp) + uncle;
-    case 5: return Text("fourth great "_cp) + uncle;
-    default: return Figure(d - 1) + Text("th great "_cp) + uncle;
-  }
-}
-
-std::string CousinRemovedPhrase(int m, int d) {
-  std::string cousin;
-  switch (m) {
-    case 2: cousin = Text("first cousin, "_cp); break;
-    case 3: cousin = Text("second cousin, "_cp); break;
-    case 4: cousin = Text("third cousin, "_cp); break;
-    default: cousin = " " + Figure(m - 1) + Text("th cousin, "_cp); break;
-  }
-  switch (d) {
-    case 1: return cousin + Text("once removed"_cp);
-    case 2: return cousin + Text("twice removed"_cp);
-    default: return cousin + Figure(d) + Text(" times removed"_cp);
-  }
-}
-
 CommonAncestorAnswer CommonAncestorRelationship(std::string_view first, std::string_view second) {
   const BoxPosition a = PositionOf(first);
   const BoxPosition b = PositionOf(second);
-  CommonAncestorAnswer answer;
-  answer.firstLine = Text("No. "_cp) + Text(first) + Text(" is No. "_cp) + Text(second) + Text("'s"_cp);
+  CommonAncestorAnswer answer{.first = std::string(first), .second = std::string(second), .kinship = {}};
+  Kinship& kin = answer.kinship;
   if (a.generation == 0) {
-    answer.phrase = DirectLinePhrase("parent"_cp, b.generation);
+    kin = {.kind = KinKind::Ancestor, .generations = b.generation};
   } else if (b.generation == 0) {
-    answer.phrase = DirectLinePhrase("child"_cp, a.generation);
+    kin = {.kind = KinKind::Descendant, .generations = a.generation};
   } else if (a.line != b.line && a.generation == b.generation) {
-    answer.firstLine = Text("No. "_cp) + Text(first) + Text(" and No. "_cp) + Text(second) + Text(" are"_cp);
-    answer.phrase = SameGenerationPhrase(a.generation);
+    kin = a.generation == 1 ? Kinship{.kind = KinKind::Sibling}
+                            : Kinship{.kind = KinKind::Cousin, .degree = a.generation - 1, .removed = 0};
   } else if (a.line != b.line) {
     const int d = std::abs(a.generation - b.generation);
     if (a.generation == 1) {
-      answer.phrase = UncleAuntPhrase(d);
+      kin = {.kind = KinKind::UncleAunt, .generations = d};
     } else if (b.generation == 1) {
-      answer.phrase = DirectLinePhrase("nephew/niece"_cp, d);
+      kin = {.kind = KinKind::NephewNiece, .generations = d};
     } else {
-      answer.phrase = CousinRemovedPhrase(std::min(a.generation, b.generation), d);
+      kin = {.kind = KinKind::Cousin, .degree = std::min(a.generation, b.generation) - 1, .removed = d};
     }
   } else if (b.generation >= a.generation) {
-    answer.phrase = DirectLinePhrase("parent"_cp, b.generation - a.generation);
+    kin = {.kind = KinKind::Ancestor, .generations = b.generation - a.generation};
   } else {
-    answer.phrase = DirectLinePhrase("child"_cp, a.generation - b.generation);
+    kin = {.kind = KinKind::Descendant, .generations = a.generation - b.generation};
   }
   return answer;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "relationship/kinship.h"
+
 namespace stirps {
 
 // The box number an entry names: the entry with the blanks around it
@@ -16,24 +18,12 @@ namespace stirps {
 std::optional<std::string> AcceptBoxNumber(std::string_view entry);
 
 struct CommonAncestorAnswer {
-  std::string firstLine;  // "No. 21 is No. 32's" or "No. 21 and No. 22 are"
-  std::string phrase;     // "first cousin, once removed"
+  std::string first;   // the box numbers, as accepted
+  std::string second;
+  Kinship kinship;     // what the first person is to the second
 };
 
 // The answer for two different accepted box numbers, first person first.
 CommonAncestorAnswer CommonAncestorRelationship(std::string_view first, std::string_view second);
-
-// The phrases the answer is made of.
-// word "parent", "child" or, seen from a descendant of the other line,
-// "nephew/niece"; d, the generations between them, 1 to 10.
-std::string DirectLinePhrase(std::string_view word, int d);
-// Two persons of generation g (1 to 10) on different lines.
-std::string SameGenerationPhrase(int g);
-// A child of the ancestor and a descendant d generations further down the
-// other line (d 1 to 9), seen from the child.
-std::string UncleAuntPhrase(int d);
-// Different lines, the nearer person in generation m (2 to 9), the other d
-// generations further down (1 to 8).
-std::string CousinRemovedPhrase(int m, int d);
 
 }  // namespace stirps

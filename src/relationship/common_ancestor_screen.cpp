@@ -5,6 +5,7 @@
 
 #include "relationship/common_ancestor_page.h"
 #include "relationship/common_ancestor_relationship.h"
+#include "relationship/common_ancestor_text.h"
 #include "relationship/routines.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
@@ -18,6 +19,8 @@ namespace stirps {
 namespace {
 
 constexpr int kPromptBlanks = 37;
+constexpr int kAnswerWidth = 36;
+constexpr int kAnswerRows = 2;  // the subject, then the relationship
 
 // Asks until the entry is one of the box's numbers; only this prompt is
 // asked again. `alsoBlank` is a row cleared with each asking.
@@ -49,12 +52,12 @@ void RunCommonAncestorCalculator(Toolkit& p) {
     if (first != second) break;
     ShowInvalidNumber(p);  // one person twice: both are asked again
   }
-  const CommonAncestorAnswer answer = CommonAncestorRelationship(first, second);
+  const CommonAncestorWording answer = PhraseCommonAncestor(CommonAncestorRelationship(first, second));
 
   CloseWindow(p);
-  OpenResultWindow(p, {.row = 2, .col = 38, .height = 4, .width = 36});
-  CentreInWindow(p, 1, answer.firstLine);
-  CentreInWindow(p, 2, answer.phrase);
+  OpenResultWindow(p, {.row = 2, .col = 38, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
+  CentreInWindow(p, 1, answer.subject);
+  CentreInWindow(p, 2, answer.kin);
 }
 
 }  // namespace stirps

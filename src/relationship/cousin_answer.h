@@ -1,9 +1,10 @@
 // What a cousin of a relative in one's direct line is to oneself.
 #pragma once
 
-#include <array>
-#include <string>
+#include <optional>
 #include <vector>
+
+#include "relationship/kinship.h"
 
 namespace stirps {
 
@@ -13,9 +14,13 @@ inline constexpr int kDeepestDescendantRow = 4;
 // The chart has words for the whole numbers 1 to 5 only, at both prompts.
 bool IsCousinNumber(double value);
 
-// One reading of the chart: the relative, whose cousin is meant, and what
-// that cousin is to You.
-using CousinReading = std::array<std::string, 3>;
+// One reading of the chart: a relative of your direct line, the degree of
+// that relative's cousin, and what the cousin is to You.
+struct CousinReading {
+  Kinship relative;  // your ancestor or descendant
+  int cousinDegree = 0;
+  Kinship toYou;
+};
 
 // A row number names a relative `left` generations above You (1 to 5) and
 // one as far below (1 to 4); `top` is the degree of cousinship (1 to 5).
@@ -26,9 +31,13 @@ CousinReading AncestorReading(int left, int top);
 // and the cousin share: a cousin, a nephew or niece, or your own descendant.
 CousinReading DescendantReading(int left, int top);
 
-// The rows of the answer window, top to bottom: the ancestor reading, and,
-// where the chart has a row below You, a blank row and the descendant
-// reading.
-std::vector<std::string> CousinAnswer(int left, int top);
+// Both readings of a row number, where the chart has a row below You.
+struct CousinAnswer {
+  CousinReading above;
+  std::optional<CousinReading> below;
+  // The readings in the order they are given: above You, then below.
+  std::vector<CousinReading> Readings() const;
+};
+CousinAnswer CousinAnswerOf(int left, int top);
 
 }  // namespace stirps

@@ -1,7 +1,10 @@
 // "Cousin Calculator": the chart, the two numbers, the answer left open.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "relationship/cousin_answer.h"
+#include "relationship/cousin_answer_text.h"
 #include "relationship/cousin_chart_page.h"
 #include "relationship/routines.h"
 #include "ui/attr.h"
@@ -13,10 +16,23 @@ namespace stirps {
 
 namespace {
 
+constexpr int kAnswerWidth = 45;
+
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
 int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
   return static_cast<int>(AskForNumber(p, {.row = row, .blanks = 38, .text = prompt}, IsCousinNumber));
+}
+
+// A reading's phrases one under the other, and a blank row between the
+// reading above You and the one below.
+std::vector<std::string> AnswerRows(const CousinAnswer& answer) {
+  std::vector<std::string> rows;
+  for (const CousinReading& reading : answer.Readings()) {
+    if (!rows.empty()) rows.emplace_back();
+    for (std::string& phrase : CousinReadingPhrases(reading)) rows.push_back(std::move(phrase));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -28,13 +44,12 @@ void RunCousinCalculator(Toolkit& p) {
 
   const int left = AskCousinNumber(p, p.work.panelTop + 1, cousin_chart_page::kLeftPrompt);
   const int top = AskCousinNumber(p, p.work.panelTop + 2, cousin_chart_page::kTopPrompt);
-  const auto answer = CousinAnswer(left, top);
+  const std::vector<std::string> rows = AnswerRows(CousinAnswerOf(left, top));
 
   CloseWindow(p);
-  // The window fits the rows: one reading, or both with a blank row between.
-  const int frameRows = 2;
-  OpenResultWindow(p, {.row = 2, .col = 34, .height = static_cast<int>(answer.size()) + frameRows, .width = 45});
-  for (std::size_t r = 0; r < answer.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, answer[r]);
+  OpenResultWindow(
+      p, {.row = 2, .col = 34, .height = static_cast<int>(rows.size()) + kFrameRows, .width = kAnswerWidth});
+  for (std::size_t r = 0; r < rows.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, rows[r]);
 }
 
 }  // namespace stirps

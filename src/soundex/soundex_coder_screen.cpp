@@ -25,6 +25,10 @@ namespace {
 
 // The prompt line is blanked this far from column 20 before each try.
 constexpr int kPromptBlanks = 37;
+// The result window already reaches the right edge of the screen (with its
+// shadow), so it cannot grow: a name too long for it is cut.
+constexpr int kResultWidth = 45;
+constexpr int kResultRows = 1;
 
 void ShowDigitTable(Toolkit& p) {
   OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle, page::kTableLines);
@@ -55,8 +59,8 @@ void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {
   CloseWindow(p);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.
-  OpenResultWindow(p, {.row = 2, .col = 34, .height = 3, .width = 45});
-  CentreInWindow(p, 1, SoundexResultText(result));
+  OpenResultWindow(p, {.row = 2, .col = 34, .height = kResultRows + kFrameRows, .width = kResultWidth});
+  CentreInWindow(p, 1, SoundexResultText(result, kResultWidth - kFrameColumns));
 
   CheckSurnamePrefix(p, result.shownName);
 }

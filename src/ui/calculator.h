@@ -32,6 +32,11 @@ void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
 void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
                       std::span<const std::string_view> rows);
 
+// What a window's frame adds to its inside: a row above and below, a
+// column on either side.
+inline constexpr int kFrameRows = 2;
+inline constexpr int kFrameColumns = 2;
+
 // Which of the two work-area flags tells PrepareWorkArea to close the window.
 enum class LeftOpen { Result, Extra };
 

@@ -40,9 +40,13 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
   bool pasteRefused = false;  // the last key refused was pasted: the rest of that paste needs no beep
+  // The field is to be drawn again. A refused key changes nothing, so a
+  // flood of them draws nothing.
+  bool changed = true;
   s.image.cursorVisible = true;
   for (;;) {
-    DrawField(s, field, entry);
+    if (changed) DrawField(s, field, entry);
+    changed = false;
     int key = ReadKeyChar(p);
     if (key == keys::kExtended) {
       const int scan = p.console.ReadKey();
@@ -50,11 +54,13 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
       if (scan == keys::kUnknown) continue;
     }
     if (key == keys::kBackspace) {
-      if (!entry.empty()) entry.pop_back();
+      changed = !entry.empty();
+      if (changed) entry.pop_back();
       continue;
     }
     if (key == keys::kEnter) break;
     if (key == keys::kEsc) {
+      changed = !entry.empty();
       entry.clear();
       continue;
     }
@@ -65,6 +71,7 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
     }
     pasteRefused = false;
     entry += static_cast<char>(keys::CodeOf(key));  // an extended key is kept as 0
+    changed = true;
   }
   s.image.cursorVisible = false;
   s.NewLine();

@@ -1,5 +1,5 @@
 // Chart number and position of an ahnentafel number on linked
-// five-generation charts, as a pure function.
+// five-generation charts, as a pure function, and the sentences that say it.
 #include "ahnentafel/chart_position.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "ahnentafel/chart_position_text.h"
+
 namespace stirps {
 namespace {
 
 struct ChartExample {
   double number;
-  std::vector<std::string> lines;  // without the first line when it is not given
-  bool withFirstLine;
+  std::vector<std::string> sentences;  // without the first when it is not given
+  bool withFirstSentence;
 };
 
 class ChartExamples : public ::testing::TestWithParam<ChartExample> {};
 
-TEST_P(ChartExamples, GiveTheirPlacesAndWindowHeight) {
+TEST_P(ChartExamples, GiveTheirPlaces) {
   const ChartExample& e = GetParam();
   ASSERT_TRUE(IsAcceptedChartEntry(e.number));
-  std::vector<std::string> lines = ChartPlaceLines(e.number, ChartPlaceOf(e.number));
-  EXPECT_EQ(ChartWindowHeight(lines), static_cast<int>(lines.size()) + 2);
-  EXPECT_EQ(ChartWindowHeight(lines), lines.size() == 3 ? 5 : 4);
-  if (!e.withFirstLine) lines.erase(lines.begin());
-  EXPECT_EQ(lines, e.lines);
+  std::vector<std::string> sentences = ChartPlaceSentences(e.number, ChartPlaceOf(e.number));
+  if (!e.withFirstSentence) sentences.erase(sentences.begin());
+  EXPECT_EQ(sentences, e.sentences);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,11 +59,6 @@ TEST(ChartEntries, RangeAndFractions) {
   EXPECT_FALSE(IsAcceptedChartEntry(-5));
   EXPECT_FALSE(IsAcceptedChartEntry(27.5));
   EXPECT_FALSE(IsAcceptedChartEntry(16777214.5));  // a fraction that single precision would lose
-}
-
-TEST(ChartLines, TheLongestFitsFromWindowColumnTwoToTheRightFrame) {
-  const std::vector<std::string> lines = ChartPlaceLines(16777215, ChartPlaceOf(16777215));
-  EXPECT_EQ(lines[1].size(), 38u);  // window columns 2 to 39 of a 40-column window
 }
 
 // The first person of each chart, counted the way the charts are numbered:

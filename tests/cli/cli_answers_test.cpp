@@ -11,24 +11,6 @@
 namespace stirps::testing {
 namespace {
 
-struct CliCase {
-  std::vector<std::string_view> args;
-  CliRun expected;
-};
-
-std::string Joined(const std::vector<std::string_view>& args) {
-  std::string s;
-  for (const auto a : args) s += std::string(s.empty() ? "" : " ") + "[" + std::string(a) + "]";
-  return s;
-}
-
-void CheckAll(const std::vector<CliCase>& cases) {
-  for (const CliCase& c : cases) {
-    SCOPED_TRACE(Joined(c.args));
-    EXPECT_EQ(RunCli(c.args), c.expected);
-  }
-}
-
 constexpr const char* kOldStyle = "stirps: note: Check Old Style/New Style date explanation\n";
 constexpr const char* kBadDate = "stirps: That is an invalid date.\n";
 constexpr const char* kBadNumber = "stirps: That is an invalid number.\n";

@@ -2,6 +2,8 @@
 // answered as the coder's core answers it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -85,10 +87,112 @@ TEST(CliBatch, LineEndsOfEveryKind) {
   EXPECT_EQ(RunCli({"soundex", "--plain"}, "Robert\nvan Dyke\n"), (CliRun{0, "R163\nV532\n", ""}));
 }
 
-TEST(CliBatch, ALineLongerThanTheReadersBuffer) {
-  const std::string longName = "Washington" + std::string(200000, 'a') + "z";
-  const CliRun run = RunCli({"soundex", "--plain"}, "Lee\n" + longName + "\nRobert\n");
-  EXPECT_EQ(run, (CliRun{0, "L000\nW252\nR163\n", ""}));
+// A line is read up to its first 1024 bytes, and the rest of it streams
+// past: only a name that does not end within them is refused.
+TEST(CliBatch, LongLinesAreTooLongOnlyWhenTheNameIs) {
+  const std::string kept(1024, 'a');
+  const std::string huge(200000, 'x');  // longer than the reader's buffer
+  struct Case {
+    const char* what;
+    std::string input;
+    CliRun expected;
+  };
+  const Case cases[] = {
+      {"a name of 1024 bytes", "W" + kept.substr(1) + "\nLee\n", {0, "W000\nL000\n", ""}},
+      {"the same, from a spreadsheet", "W" + kept.substr(1) + "\r\n", {0, "W000\n", ""}},
+      {"a name of 1025 bytes", "W" + kept + "\nLee\n", {1, "L000\n", "stirps: line 1: Name too long.\n"}},
+      {"a short name, then more than the buffer", "Smith," + huge + "\nLee\n", {0, "S530\nL000\n", ""}},
+      {"a short name, then more than is kept", "Smith," + kept + "\nLee\n", {0, "S530\nL000\n", ""}},
+      {"a quoted name that ends in time", "\"Smith, John\"," + huge + "\n", {0, "S532\n", ""}},
+      {"a quoted name that never ends", "\"Smith, John" + huge + "\nLee\n", {1, "L000\n", "stirps: line 1: Name too long.\n"}},
+      {"blanks that fill what is kept", std::string(1024, ' ') + "Smith\n", {1, "", "stirps: line 1: Name too long.\n"}},
+      {"a long last line without its line break", "Lee\nWashington" + huge, {1, "L000\n", "stirps: line 2: Name too long.\n"}},
+      {"the lines after keep their numbers", "Lee\n" + huge + "\n\nRobert\n",
+       {1, "L000\nR163\n", "stirps: line 2: Name too long.\nstirps: line 3: Not a valid name.\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RunCli({"soundex", "--plain"}, c.input), c.expected);
+  }
+}
+
+// Gives its text, then fails as a disk or a directory does.
+class FailingSource : public ByteSource {
+ public:
+  FailingSource(std::string text, int error) : text_(std::move(text)), error_(error) {}
+  ReadResult Read(char* buffer, std::size_t size) override {
+    const ReadResult got = text_.Read(buffer, size);
+    return got.size > 0 ? got : ReadResult{0, error_};
+  }
+
+ private:
+  StringSource text_;
+  int error_;
+};
+
+TEST(CliBatch, AReadErrorEndsTheBatchAfterTheLinesReadBefore) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"between lines", "Smith\nJones\n", "Smith\tS530\nJones\tJ520\n"},
+      {"within a line, which is not answered", "Smith\nJon", "Smith\tS530\n"},
+      {"within a line longer than is kept", "Smith\n" + std::string(300000, 'a'), "Smith\tS530\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FailingSource in(c.input, EIO);
+    StringSink out;
+    StringSink err;
+    EXPECT_EQ(RunCommandLine(std::vector<std::string_view>{"soundex"}, in, out, err), 1);
+    EXPECT_EQ(out.text, c.out);
+    EXPECT_EQ(err.text, "stirps: standard input: Input/output error\n");
+  }
+}
+
+// An endless list of one name, counting what has been read of it.
+class EndlessNames : public ByteSource {
+ public:
+  ReadResult Read(char* buffer, std::size_t size) override {
+    for (std::size_t i = 0; i < size; ++i) buffer[i] = kLine[(given + i) % kLine.size()];
+    given += size;
+    return {size, 0};
+  }
+  static constexpr std::string_view kLine = "Smith\n";
+  std::size_t given = 0;
+};
+
+// Takes `room` bytes, then refuses the rest as a full disk does.
+class FullSink : public ByteSink {
+ public:
+  explicit FullSink(std::size_t room) : room_(room) {}
+  int Write(std::string_view bytes) override {
+    ++writes;
+    const std::size_t n = std::min(bytes.size(), room_ - text.size());
+    text.append(bytes.substr(0, n));
+    return n == bytes.size() ? 0 : ENOSPC;
+  }
+  std::string text;
+  int writes = 0;
+
+ private:
+  std::size_t room_;
+};
+
+TEST(CliBatch, TheFirstFailedWriteStopsTheBatchAndIsReportedOnce) {
+  EndlessNames in;
+  FullSink out(100000);
+  StringSink err;
+  EXPECT_EQ(RunCommandLine(std::vector<std::string_view>{"soundex"}, in, out, err), 1);
+  EXPECT_EQ(err.text, "stirps: write error: No space left on device\n");
+  // What went out before the error is whole answers, as far as it fits.
+  std::string answers;
+  while (answers.size() < out.text.size()) answers += "Smith\tS530\n";
+  EXPECT_EQ(out.text, answers.substr(0, 100000));
+  EXPECT_EQ(out.writes, 2);  // the write that failed was the last one tried
+  EXPECT_LT(in.given, 1000000u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Runs one command line through the entry function and keeps what it wrote.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -30,6 +32,25 @@ inline CliRun RunCli(const std::vector<std::string_view>& args, std::string inpu
   run.out = out.text;
   run.err = err.text;
   return run;
+}
+
+// A command line and what it should give.
+struct CliCase {
+  std::vector<std::string_view> args;
+  CliRun expected;
+};
+
+inline std::string Joined(const std::vector<std::string_view>& args) {
+  std::string s;
+  for (const auto a : args) s += std::string(s.empty() ? "" : " ") + "[" + std::string(a) + "]";
+  return s;
+}
+
+inline void CheckAll(const std::vector<CliCase>& cases) {
+  for (const CliCase& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    EXPECT_EQ(RunCli(c.args), c.expected);
+  }
 }
 
 }  // namespace stirps::testing

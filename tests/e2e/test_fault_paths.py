@@ -353,6 +353,13 @@ class PtyProgram:
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
+    def start_reading(self):
+        """Starts reading a terminal that was not read until now."""
+        self.reader.join()
+        self.reading = True
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
     def _read(self):
         while self.reading:
             ready, _, _ = select.select([self.master], [], [], 0.05)
@@ -489,6 +496,38 @@ class StalledTerminal(RecordedCase):
                     self.assert_put_back(run, log)
                 finally:
                     run.kill()
+
+
+class StopWhileWriting(unittest.TestCase):
+    def test_a_stop_during_a_blocked_write_gives_the_terminal_back_and_continue_redraws(self):
+        run = PtyProgram(read=False, stoppable=True)
+        try:
+            time.sleep(1.5)  # the welcome second
+            # Help and back, over and over: far more than the pty holds, so
+            # the program waits in a write.
+            run.type(b"\rx\x1b[A" * 20)
+            time.sleep(1.0)
+            self.assertTrue(is_raw(run.modes()))
+            run.proc.send_signal(signal.SIGTSTP)
+            deadline = time.time() + 2
+            while process_state(run.proc.pid) != "T" and time.time() < deadline:
+                time.sleep(0.01)
+            self.assertEqual(process_state(run.proc.pid), "T", "not stopped")
+            self.assertEqual(run.modes()[:4], run.found[:4], "modes not restored while stopped")
+            run.start_reading()
+            run.bytes_after(lambda: None)  # what it wrote before it stopped
+            continued = len(run.output)
+            run.proc.send_signal(signal.SIGCONT)
+            deadline = time.time() + 5
+            while b"\x1b[2J" not in run.output[continued:] and time.time() < deadline:
+                time.sleep(0.05)
+            self.assertIn(b"\x1b[2J", run.output[continued:], "no full redraw after SIGCONT")
+            self.assertTrue(is_raw(run.modes()), "not raw again")
+            time.sleep(0.5)
+            run.type(b"\x1b[B\r")  # the bar on Help after the last Up: Down is Quit
+            self.assertEqual(run.proc.wait(timeout=5), 0)
+        finally:
+            run.kill()
 
 
 class TypeAheadFlood(RecordedCase):

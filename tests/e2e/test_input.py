@@ -1,5 +1,8 @@
 """End-to-end tests of the keyboard: what the real binary in tmux makes of
-Alt and modified keys, characters outside the code page, CR LF and pastes."""
+Alt and modified keys, characters outside the code page, CR LF, pastes
+and terminal replies."""
+import os
+import tempfile
 import time
 import unittest
 
@@ -7,6 +10,7 @@ from tmux_driver import Tmux, binary
 
 LIGHT_GREY_BACKGROUND = 47  # the menu bar, black on light grey
 PASTE_START, PASTE_END = b"\x1b[200~", b"\x1b[201~"
+PASTE_PAUSE = 0.5  # with no bytes for this long, a paste whose end mark never came is over
 
 
 class InputTest(unittest.TestCase):
@@ -80,6 +84,69 @@ class InputTest(unittest.TestCase):
                                    and "Jones" not in s and "Brown" not in s))
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer")
+
+    def open_name_entry(self):
+        self.open_item(5, "Soundex Menu", 0, "Enter name:")
+
+    def entry_row(self):
+        return next(row for row in self.tmux.rows() if "Enter name:" in row)
+
+    def test_a_paste_whose_end_mark_never_comes_ends_after_a_pause(self):
+        # At the main menu: Down moves the bar within a second of the lone mark.
+        began = time.time()
+        self.tmux.send_bytes(PASTE_START)
+        time.sleep(PASTE_PAUSE + 0.1)
+        self.tmux.type("Down")
+        self.wait_bar_on(10, 'the bar on "Quit"')
+        self.assertLess(time.time() - began, 1.0)
+        # In an entry: an Esc typed while the paste is open is not swallowed
+        # (it erases what was pasted), and typing goes on as usual.
+        self.tmux.type("Up")
+        self.wait_bar_on(9, 'the bar on "Help"')
+        self.open_name_entry()
+        self.tmux.send_bytes(PASTE_START + b"Jones")
+        self.tmux.wait_for(lambda s: "Enter name: Jones" in s, "the pasted text in the entry")
+        self.tmux.type("Escape")
+        self.tmux.wait_for(lambda s: "Jones" not in s, "the entry erased")
+        self.tmux.type_text("Smith")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer")
+
+    def test_an_escape_sequence_inside_a_paste_is_dropped_whole(self):
+        self.open_name_entry()
+        self.tmux.send_bytes(PASTE_START + b"Sm\x1b[Aith" + PASTE_END)
+        self.tmux.wait_for(lambda s: "Enter name: Smith" in s, "the paste without the arrow")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer for Smith alone")
+
+    def test_terminal_replies_are_no_keys(self):
+        replies = (b"\x1b]0;2222\x07",                          # read as Alt+] and 0;2222 before
+                   b"\x1b]11;rgb:2222/2222/2222\x1b\\",          # a colour reply, ended by ESC \
+                   b"\x1bP1$r0m\x1b\\", b"\x1b_Gi=1;OK\x1b\\")  # DCS and APC
+        for reply in replies:
+            self.tmux.send_bytes(reply)
+        self.assertTrue(self.stays(lambda s: self.bar_on(9) and "Move Cursor" in s), "a reply moved the bar")
+        self.tmux.type("Down")  # keys act as ever after them
+        self.wait_bar_on(10, 'the bar on "Quit"')
+
+    def test_a_paste_of_a_mebibyte_keeps_255_characters_and_beeps_once(self):
+        self.open_name_entry()
+        tmp = tempfile.mkdtemp()
+        text, output = os.path.join(tmp, "paste"), os.path.join(tmp, "output")
+        with open(text, "wb") as f:
+            f.write(b"a" * 254 + b"Z" + b"y" * ((1 << 20) - 255))  # the 255th character is the last kept
+        self.tmux.run("pipe-pane", "-o", "-t", "t", f"cat >> {output}")
+        self.tmux.run("load-buffer", text)
+        self.tmux.run("paste-buffer", "-p", "-t", "t")
+        pasted = time.time()
+        self.tmux.type("Enter")  # typed after the paste: answered within a second
+        self.tmux.wait_for(lambda s: "Soundex code for" in s, "the answer", timeout=5)
+        self.assertLess(time.time() - pasted, 1.0, "the answer came late")
+        self.assertRegex(self.entry_row(), "\u25c4a+Z ")  # the field shows the entry's end
+        time.sleep(0.3)
+        self.tmux.run("pipe-pane", "-t", "t")
+        with open(output, "rb") as f:
+            self.assertEqual(f.read().count(b"\a"), 1, "not one beep")
 
     def test_a_paste_from_tmux_is_bracketed(self):
         # tmux brackets the paste only when the program has switched the mode on.

@@ -18,6 +18,10 @@ class Tmux:
         return subprocess.run(["tmux", "-L", self.socket, *args], check=check,
                               capture_output=True, text=True)
 
+    def run(self, *args):
+        """Runs a tmux command against this server."""
+        return self._run(*args)
+
     def close(self):
         self._run("kill-server", check=False)
 

@@ -1,4 +1,4 @@
-// What the letter prompt accepts, and the answers it gives.
+// What the letter prompt accepts, and the sentence that answers it.
 #include "henry/henry_letter_entry.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "henry/henry_equivalency_page.h"
+#include "henry/henry_equivalency_text.h"
 #include "henry/henry_number.h"
 
 namespace stirps {
@@ -55,17 +56,17 @@ struct AnswerCase {
 
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.letter; }
 
-class HenryEquivalencyAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+class PhraseHenryEquivalencyTest : public ::testing::TestWithParam<AnswerCase> {};
 
-TEST_P(HenryEquivalencyAnswerTest, NamesTheLetterAndItsValue) {
+TEST_P(PhraseHenryEquivalencyTest, NamesTheLetterAndItsValue) {
   const AnswerCase& c = GetParam();
-  const auto answer = HenryEquivalencyAnswer(c.letter);
-  EXPECT_EQ(answer[0], c.first);
-  EXPECT_EQ(answer[1], c.second);
+  const HenryEquivalencyWording answer = PhraseHenryEquivalency(c.letter);
+  EXPECT_EQ(answer.letter, c.first);
+  EXPECT_EQ(answer.value, c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, HenryEquivalencyAnswerTest,
+    WorkedExamples, PhraseHenryEquivalencyTest,
     ::testing::Values(AnswerCase{'A', "The number equivalent of the letter A", "in the Modified Henry system is 10"},
                       AnswerCase{'K', "The number equivalent of the letter K", "in the Modified Henry system is 20"},
                       AnswerCase{'U', "The number equivalent of the letter U", "in the Modified Henry system is 30"},

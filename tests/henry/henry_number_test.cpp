@@ -1,4 +1,5 @@
-// Reading a Modified Henry number and the texts of its line of descent.
+// Reading a Modified Henry number, the line of descent it stands for, and
+// the sentences that tell it.
 #include "henry/henry_number.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "henry/henry_relationship_text.h"
 
 namespace stirps {
 namespace {
@@ -84,69 +87,63 @@ TEST(HenryGenerationPhrase, FromGrandchildToNinthGreatGrandchild) {
   for (int i = 3; i <= 12; ++i) EXPECT_EQ(HenryGenerationPhrase(i), expected[static_cast<std::size_t>(i - 3)]) << i;
 }
 
-struct RowsCase {
+// Every person's number is the first characters of the whole one, and each
+// character is that person's birth order.
+TEST(HenryLineOfDescent, APersonForEachCharacter) {
+  const std::string number = "9ZA1B";
+  const int childNumbers[] = {9, 35, 10, 1, 11};
+  const std::vector<HenryPerson> line = HenryLineOfDescent(number);
+  ASSERT_EQ(line.size(), number.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    EXPECT_EQ(line[i].number, number.substr(0, i + 1));
+    EXPECT_EQ(line[i].generation, static_cast<int>(i) + 1);
+    EXPECT_EQ(line[i].childNumber, childNumbers[i]);
+  }
+}
+
+struct SentencesCase {
   const char* number;
-  std::vector<HenryAnswerRow> rows;
+  std::vector<std::string> sentences;
 };
 
-void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.number; }
+void PrintTo(const SentencesCase& c, std::ostream* os) { *os << c.number; }
 
-class HenryAnswerRowsTest : public ::testing::TestWithParam<RowsCase> {};
+class HenryLineSentencesTest : public ::testing::TestWithParam<SentencesCase> {};
 
-TEST_P(HenryAnswerRowsTest, OneRowPerGeneration) {
-  const RowsCase& c = GetParam();
-  const auto rows = HenryAnswerRows(c.number);
-  ASSERT_EQ(rows.size(), c.rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].line, c.rows[i].line) << "row " << i + 1;
-    EXPECT_EQ(rows[i].andText, c.rows[i].andText) << "row " << i + 1;
-  }
+TEST_P(HenryLineSentencesTest, OneSentencePerGeneration) {
+  const SentencesCase& c = GetParam();
+  EXPECT_EQ(HenryLineSentences(HenryLineOfDescent(c.number)), c.sentences);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, HenryAnswerRowsTest,
+    WorkedExamples, HenryLineSentencesTest,
     ::testing::Values(
-        RowsCase{"12", {{"No. 1 is the progenitor", ""}, {"No. 12 is 1's 2nd child", ""}}},
-        RowsCase{"21", {{"No. 2 is the progenitor", ""}, {"No. 21 is 2's 1st child", ""}}},
-        RowsCase{"1Z", {{"No. 1 is the progenitor", ""}, {"No. 1Z is 1's 35th child", ""}}},
-        RowsCase{"1A3",
-                 {{"No. 1 is the progenitor", ""},
-                  {"No. 1A is 1's 10th child", ""},
-                  {"No. 1A3 is 1A's 3rd child", "and 1's grandchild"}}},
-        RowsCase{"1123",
-                 {{"No. 1 is the progenitor", ""},
-                  {"No. 11 is 1's 1st child", ""},
-                  {"No. 112 is 11's 2nd child", "and 1's grandchild"},
-                  {"No. 1123 is 112's 3rd child", "and 1's great grandchild"}}},
-        RowsCase{"1B1C21",
-                 {{"No. 1 is the progenitor", ""},
-                  {"No. 1B is 1's 11th child", ""},
-                  {"No. 1B1 is 1B's 1st child", "and 1's grandchild"},
-                  {"No. 1B1C is 1B1's 12th child", "and 1's great grandchild"},
-                  {"No. 1B1C2 is 1B1C's 2nd child", "and 1's 2nd great grandchild"},
-                  {"No. 1B1C21 is 1B1C2's 1st child", "and 1's 3rd great grandchild"}}},
-        RowsCase{"1DLMN",
-                 {{"No. 1 is the progenitor", ""},
-                  {"No. 1D is 1's 13th child", ""},
-                  {"No. 1DL is 1D's 21st child", "and 1's grandchild"},
-                  {"No. 1DLM is 1DL's 22nd child", "and 1's great grandchild"},
-                  {"No. 1DLMN is 1DLM's 23rd child", "and 1's 2nd great grandchild"}}}));
+        SentencesCase{"12", {"No. 1 is the progenitor", "No. 12 is 1's 2nd child"}},
+        SentencesCase{"21", {"No. 2 is the progenitor", "No. 21 is 2's 1st child"}},
+        SentencesCase{"1Z", {"No. 1 is the progenitor", "No. 1Z is 1's 35th child"}},
+        SentencesCase{"1A3",
+                      {"No. 1 is the progenitor", "No. 1A is 1's 10th child",
+                       "No. 1A3 is 1A's 3rd child and 1's grandchild"}},
+        SentencesCase{"1123",
+                      {"No. 1 is the progenitor", "No. 11 is 1's 1st child",
+                       "No. 112 is 11's 2nd child and 1's grandchild",
+                       "No. 1123 is 112's 3rd child and 1's great grandchild"}},
+        SentencesCase{"1B1C21",
+                      {"No. 1 is the progenitor", "No. 1B is 1's 11th child",
+                       "No. 1B1 is 1B's 1st child and 1's grandchild",
+                       "No. 1B1C is 1B1's 12th child and 1's great grandchild",
+                       "No. 1B1C2 is 1B1C's 2nd child and 1's 2nd great grandchild",
+                       "No. 1B1C21 is 1B1C2's 1st child and 1's 3rd great grandchild"}},
+        SentencesCase{"1DLMN",
+                      {"No. 1 is the progenitor", "No. 1D is 1's 13th child",
+                       "No. 1DL is 1D's 21st child and 1's grandchild",
+                       "No. 1DLM is 1DL's 22nd child and 1's great grandchild",
+                       "No. 1DLMN is 1DLM's 23rd child and 1's 2nd great grandchild"}}));
 
-TEST(HenryAnswerRows, TwelveGenerationsEndWithTheNinthGreatGrandchild) {
-  const auto rows = HenryAnswerRows("111111111111");
-  ASSERT_EQ(rows.size(), 12u);
-  EXPECT_EQ(rows[11].line, "No. 111111111111 is 11111111111's 1st child");
-  EXPECT_EQ(rows[11].andText, "and 1's 9th great grandchild");
-}
-
-TEST(HenryAnswerRows, SmallAndCapitalLettersGiveTheSameRows) {
-  const auto small = HenryAnswerRows(ParseHenryNumber("1b1c21").number);
-  const auto capital = HenryAnswerRows(ParseHenryNumber("1B1C21").number);
-  ASSERT_EQ(small.size(), capital.size());
-  for (std::size_t i = 0; i < small.size(); ++i) {
-    EXPECT_EQ(small[i].line, capital[i].line);
-    EXPECT_EQ(small[i].andText, capital[i].andText);
-  }
+TEST(HenryLineSentences, TwelveGenerationsEndWithTheNinthGreatGrandchild) {
+  const auto sentences = HenryLineSentences(HenryLineOfDescent("111111111111"));
+  ASSERT_EQ(sentences.size(), 12u);
+  EXPECT_EQ(sentences[11], "No. 111111111111 is 11111111111's 1st child and 1's 9th great grandchild");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ Keys Drain(KeyDecoder& d) {
 }
 
 // The bytes as one burst, then the Esc pause.
-Keys Decode(const std::string& bytes) {
-  KeyDecoder d;
+Keys Decode(const std::string& bytes, KeyDialect dialect = KeyDialect::Common) {
+  KeyDecoder d(dialect);
   for (char c : bytes) d.Feed(static_cast<unsigned char>(c));
   d.Expire();
   return Drain(d);
@@ -301,20 +301,133 @@ TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
       {"a Tab is a character", Pasting("a\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
       {"Backspace is a character", Pasting("a\x7f"), {'a' | kPaste, 127 | kPaste}},
       {"UTF-8", Pasting("Øé"), {254 | kPaste, 130 | kPaste}},
-      {"an Esc in the text is dropped", Pasting("a\x1bxb"), {'a' | kPaste, 'x' | kPaste, 'b' | kPaste}},
-      {"nearly the end mark", Pasting("a\x1b[20x"), {'a' | kPaste, 'x' | kPaste}},
       {"a line break first", Pasting("\rSmith"), {}},
       {"after the end mark, keys are typed again", Pasting("a") + "\rb", {'a' | kPaste, 13, 'b'}},
   };
   ExpectDecoded(cases);
 }
 
-TEST(KeyDecoder, APasteWaitsForItsEndMarkAcrossPauses) {
+// Inside a paste every escape sequence is dropped whole, whatever it
+// names, and nothing else of the text is lost; an Esc that begins none
+// (followed by a control or a character beyond ASCII) is dropped alone.
+TEST(KeyDecoder, SequencesInsideAPasteAreDroppedWhole) {
+  const Keys smith = {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste};
+  const Case cases[] = {
+      {"an arrow", Pasting("Sm\x1b[Aith"), smith},
+      {"a start mark", Pasting("Sm\x1b[200~ith"), smith},
+      {"nearly the end mark", Pasting("Sm\x1b[20xith"), smith},
+      {"an arrow in application mode", Pasting("Sm\x1bOAith"), smith},
+      {"Alt with a character", Pasting("Sm\x1bxith"), smith},
+      {"rxvt's Alt with an arrow", Pasting("Sm\x1b\x1b[Aith"), smith},
+      {"a device report", Pasting("Sm\x1b[?1;2cith"), smith},
+      {"an X10 mouse report", Pasting("Sm\x1b[M !!ith"), smith},
+      {"a Linux console F key", Pasting("Sm\x1b[[Aith"), smith},
+      {"an OSC string", Pasting("Sm\x1b]0;title\x07ith"), smith},
+      {"a DCS string", Pasting("Sm\x1bP1$r0m\x1b\\ith"), smith},
+      {"Esc and a Tab", Pasting("a\x1b\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
+      {"Esc and a line break", Pasting("a\x1b\rb"), {'a' | kPaste}},
+      {"Esc and a character beyond ASCII", Pasting("a\x1b\xC3\xA9"), {'a' | kPaste, 130 | kPaste}},
+      {"a sequence cut by a line break", Pasting("a\x1b[1\rb"), {'a' | kPaste}},
+      {"a character cut by Esc", Pasting("a\xC3\x1b[Ab"), {'a' | kPaste, 254 | kPaste, 'b' | kPaste}},
+  };
+  ExpectDecoded(cases);
+}
+
+void Feed(KeyDecoder& d, const std::string& bytes) {
+  for (char c : bytes) d.Feed(static_cast<unsigned char>(c));
+}
+
+TEST(KeyDecoder, APasteWaitsForItsEndMarkAcrossReads) {
   KeyDecoder d;
-  for (char c : std::string("\x1b[200~ab\rc")) d.Feed(static_cast<unsigned char>(c));
-  EXPECT_FALSE(d.Pending());  // nothing for a pause to settle: the terminal keeps sending
-  for (char c : std::string("d\ne\x1b[201~x")) d.Feed(static_cast<unsigned char>(c));
+  Feed(d, "\x1b[200~ab\rc");
+  EXPECT_TRUE(d.Pasting());
+  Feed(d, "d\ne\x1b[2");
+  Feed(d, "01~x");
+  EXPECT_FALSE(d.Pasting());
   EXPECT_EQ(Drain(d), (Keys{'a' | kPaste, 'b' | kPaste, 'x'}));
+}
+
+// A paste whose end mark never comes ends at the pause, as if it had come.
+TEST(KeyDecoder, APasteWithoutItsEndMarkEndsAtThePause) {
+  const Case cases[] = {
+      {"the text is kept", "\x1b[200~ab", {'a' | kPaste, 'b' | kPaste}},
+      {"a start mark alone", "\x1b[200~", {}},
+      {"a lone Esc is the Esc key", "\x1b[200~ab\x1b", {'a' | kPaste, 'b' | kPaste, 27}},
+      {"part of the end mark is dropped", "\x1b[200~ab\x1b[20", {'a' | kPaste, 'b' | kPaste}},
+      {"a character cut short is the stand-in", "\x1b[200~a\xC3", {'a' | kPaste, 254 | kPaste}},
+      {"after a line break nothing", "\x1b[200~a\rb\x1b", {'a' | kPaste, 27}},
+  };
+  ExpectDecoded(cases);
+
+  KeyDecoder d;
+  Feed(d, "\x1b[200~a");
+  EXPECT_TRUE(d.Pending());  // the pause settles it
+  d.Expire();
+  EXPECT_FALSE(d.Pending());
+  EXPECT_FALSE(d.Pasting());
+  Feed(d, "\x1b[Bb\r");  // typed after: keys as usual
+  EXPECT_EQ(Drain(d), (Keys{'a' | kPaste, 0, 80, 'b', 13}));
+}
+
+// Control strings (terminal replies and reports) are read whole and give
+// no keystroke; they end with BEL or ESC \, or with an Esc that begins
+// something else, at the pause, or at a length cap.
+TEST(KeyDecoder, ControlStringsAreNoKeystroke) {
+  const Case cases[] = {
+      {"OSC ended by BEL", "\x1b]0;2222\x07q", {'q'}},
+      {"OSC colour reply ended by ESC \\", "\x1b]11;rgb:2222/2222/2222\x1b\\q", {'q'}},
+      {"DCS", "\x1bP1$r0m\x1b\\q", {'q'}},
+      {"APC", "\x1b_Gi=1;OK\x1b\\q", {'q'}},
+      {"PM", "\x1b^note\x1b\\q", {'q'}},
+      {"SOS", "\x1bXtext\x1b\\q", {'q'}},
+      {"controls and UTF-8 inside", "\x1b]2;\xC3\xA9\r\n\t\x07q", {'q'}},
+      {"an empty one", "\x1b]\x07q", {'q'}},
+      {"two in a row", "\x1b]0;a\x07\x1bP1\x1b\\q", {'q'}},
+      {"unended, then a key", "\x1b]0;ab\x1b[B", {0, 80}},
+      {"unended at the pause", "\x1b]0;ab", {}},
+      {"unended with an Esc at the pause", "\x1b]0;ab\x1b", {27}},
+      {"Alt+] alone", "\x1b]", {0, 27}},
+      {"Alt+] then Alt+x", "\x1b]\x1bx", {0, 27, 0, 45}},
+      {"Alt+P then Esc", "\x1bP\x1b", {0, 25, 27}},
+      {"at the cap what follows is read", "\x1b]" + std::string(4096, 'a') + "qr", {'q', 'r'}},
+  };
+  ExpectDecoded(cases);
+  // An unended CSI has the same cap: its last parameter bytes are read as keys.
+  EXPECT_EQ(Decode("\x1b[" + std::string(4098, '1') + "A"), (Keys{'1', '1', 'A'}));
+  EXPECT_EQ(Decode("\x1bO" + std::string(4098, '1') + "A"), (Keys{'1', '1', 'A'}));
+}
+
+// The Linux console sends some of rxvt's bytes for other keys.
+TEST(KeyDecoder, TheLinuxConsoleReadsItsOwnForms) {
+  struct Row {
+    std::string bytes;
+    int linux, rxvt;  // scan codes
+  } rows[] = {
+      {"\x1b\t", 15, 165},   // Shift+Tab there (Alt+Tab sends it too); Alt+Tab elsewhere
+      {"\x1b[25~", 84, 86},   // Shift+F1 there; rxvt's Shift+F3
+      {"\x1b[26~", 85, 87},  {"\x1b[28~", 86, 88},  {"\x1b[29~", 87, 89},  {"\x1b[31~", 88, 90},
+      {"\x1b[32~", 89, 91},  {"\x1b[33~", 90, 92},  {"\x1b[34~", 91, 93},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bytes.substr(1));
+    EXPECT_EQ(Decode(r.bytes, KeyDialect::LinuxConsole), Ext(r.linux));
+    EXPECT_EQ(Decode(r.bytes, KeyDialect::Common), Ext(r.rxvt));
+  }
+  // What both send alike is read alike.
+  for (const std::string bytes : {"\x1b[Z", "\x1b[[A", "\x1b[17~", "\x1b\r", "\x1bx"}) {
+    EXPECT_EQ(Decode(bytes, KeyDialect::LinuxConsole), Decode(bytes, KeyDialect::Common)) << bytes.substr(1);
+  }
+
+  struct Term {
+    const char* term;
+    KeyDialect dialect;
+  } terms[] = {
+      {"linux", KeyDialect::LinuxConsole},  {"linux-16color", KeyDialect::LinuxConsole},
+      {"rxvt-unicode-256color", KeyDialect::Common}, {"xterm-256color", KeyDialect::Common},
+      {"screen.linux", KeyDialect::Common},  {"", KeyDialect::Common},
+      {nullptr, KeyDialect::Common},
+  };
+  for (const Term& t : terms) EXPECT_EQ(KeyDialectFor(t.term), t.dialect) << (t.term ? t.term : "unset");
 }
 
 }  // namespace

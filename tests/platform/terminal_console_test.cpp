@@ -79,6 +79,18 @@ class PtyConsole : public ::testing::Test {
 
 const Keys kDown = {keys::kExtended, keys::kDown};
 
+ScreenImage Saying(const std::string& text) {
+  ScreenImage image;
+  for (std::size_t i = 0; i < text.size(); ++i) image.cells[i].ch = static_cast<std::uint8_t>(text[i]);
+  return image;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 TEST_F(PtyConsole, BytesThatWaitedWhileTheProgramWasBusyCompleteTheSequence) {
   // The sequence arrives in two reads 60 ms apart, longer than the Esc
   // pause, but the rest was already there when the console looked again.
@@ -116,10 +128,37 @@ TEST_F(PtyConsole, KeysBeyondTheTypeAheadAreRefusedWithABeep) {
   flood.back() = 'z';
   Type(flood);
   Console().Wait(0.2);
-  EXPECT_NE(Output().find('\a'), std::string::npos) << "no beep";
+  EXPECT_EQ(Count(Output(), "\a"), 1u) << "not one beep";
   for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), 'a') << i;
   Type("b");
   EXPECT_EQ(Console().ReadKey(), 'b');  // the last key typed was refused, not kept
+}
+
+TEST_F(PtyConsole, ABurstOfKeysCostsOneFrameAndOneBell) {
+  Console();
+  Type("abc");
+  const std::string before = Output();
+  // As a routine refusing each key does: a frame and a beep, then the next key.
+  for (const char* frame : {"frame 1", "frame 2", "frame 3"}) {
+    Console().Show(Saying(frame), FrameKind::Still);
+    Console().Beep();
+    Console().ReadKey();
+  }
+  Console().Show(Saying("frame 4"), FrameKind::Still);
+  Console().Beep();
+  EXPECT_EQ(Output(), before) << "drawn while keys were waiting";
+  Console().Wait(0);  // nothing waits now: the last frame is drawn
+  const std::string drawn = Output().substr(before.size());
+  EXPECT_NE(drawn.find("frame 4"), std::string::npos);
+  EXPECT_EQ(drawn.find("frame 1"), std::string::npos);
+  EXPECT_EQ(drawn.find("frame 3"), std::string::npos);
+  EXPECT_EQ(Count(drawn, "\a"), 1u);
+  // The next frame may ring again, once.
+  Console().Beep();
+  Console().Show(Saying("frame 5"), FrameKind::Still);
+  Console().Beep();
+  Console().Wait(0);
+  EXPECT_EQ(Count(Output().substr(before.size()), "\a"), 2u);
 }
 
 TEST_F(PtyConsole, RestoreSetsTheModesFoundAndHandsTheScreenBack) {

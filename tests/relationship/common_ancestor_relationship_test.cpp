@@ -1,14 +1,16 @@
 // The common-ancestor relationship: which entries name a person of the box,
-// the exact phrases, and a check of every pair against the family tree.
+// every pair's facts against the family tree, and the phrases for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "kinship_printing.h"
 #include "relationship/common_ancestor_relationship.h"
+#include "relationship/common_ancestor_text.h"
 
 namespace stirps {
 namespace {
@@ -45,11 +47,11 @@ TEST(AcceptBoxNumber, AnythingElseIsRefused) {
 struct PairCase {
   const char* first;
   const char* second;
-  const char* line1;
-  const char* line2;
+  const char* subject;
+  const char* kin;
 };
 
-TEST(CommonAncestorRelationship, WorkedExamples) {
+TEST(PhraseCommonAncestor, WorkedExamples) {
   const PairCase cases[] = {
       {"11", "12", "No. 11 and No. 12 are", "siblings"},
       {"21", "22", "No. 21 and No. 22 are", "first cousins"},
@@ -72,36 +74,44 @@ TEST(CommonAncestorRelationship, WorkedExamples) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + ", " + c.second);
-    const CommonAncestorAnswer answer = CommonAncestorRelationship(c.first, c.second);
-    EXPECT_EQ(answer.firstLine, c.line1);
-    EXPECT_EQ(answer.phrase, c.line2);
+    const CommonAncestorWording wording = PhraseCommonAncestor(CommonAncestorRelationship(c.first, c.second));
+    EXPECT_EQ(wording.subject, c.subject);
+    EXPECT_EQ(wording.kin, c.kin);
   }
 }
 
-TEST(CommonAncestorPhrases, DirectLine) {
+std::string KinName(KinKind kind, int generations) {
+  return CommonAncestorKinName({.kind = kind, .generations = generations});
+}
+
+TEST(CommonAncestorKinName, DirectLine) {
   const char* parent[] = {"parent", "grandparent", "great grandparent", "second great grandparent",
                           "third great grandparent", "4th great grandparent", "5th great grandparent",
                           "6th great grandparent", "7th great grandparent", "8th great grandparent"};
-  for (int d = 1; d <= 10; ++d) EXPECT_EQ(DirectLinePhrase("parent", d), parent[d - 1]) << d;
-  EXPECT_EQ(DirectLinePhrase("child", 1), "child");
-  EXPECT_EQ(DirectLinePhrase("child", 5), "third great grandchild");
-  EXPECT_EQ(DirectLinePhrase("child", 10), "8th great grandchild");
+  for (int d = 1; d <= 10; ++d) EXPECT_EQ(KinName(KinKind::Ancestor, d), parent[d - 1]) << d;
+  EXPECT_EQ(KinName(KinKind::Descendant, 1), "child");
+  EXPECT_EQ(KinName(KinKind::Descendant, 5), "third great grandchild");
+  EXPECT_EQ(KinName(KinKind::Descendant, 10), "8th great grandchild");
 }
 
-TEST(CommonAncestorPhrases, SameGeneration) {
-  const char* phrase[] = {"siblings",     "first cousins", "second cousins", "third cousins", " 4th cousins",
-                          " 5th cousins", " 6th cousins",  " 7th cousins",   " 8th cousins",  " 9th cousins"};
-  for (int g = 1; g <= 10; ++g) EXPECT_EQ(SameGenerationPhrase(g), phrase[g - 1]) << g;
+TEST(CommonAncestorKinName, SameGeneration) {
+  EXPECT_EQ(CommonAncestorKinName({.kind = KinKind::Sibling}), "siblings");
+  const char* phrase[] = {"first cousins", "second cousins", "third cousins", " 4th cousins", " 5th cousins",
+                          " 6th cousins",  " 7th cousins",   " 8th cousins",  " 9th cousins"};
+  for (int degree = 1; degree <= 9; ++degree) {
+    EXPECT_EQ(CommonAncestorKinName({.kind = KinKind::Cousin, .degree = degree, .removed = 0}), phrase[degree - 1])
+        << degree;
+  }
 }
 
-TEST(CommonAncestorPhrases, UncleAunt) {
+TEST(CommonAncestorKinName, UncleAunt) {
   const char* phrase[] = {"uncle/aunt",           "great uncle/aunt",     "great great uncle/aunt",
                           "third great uncle/aunt", "fourth great uncle/aunt", "5th great uncle/aunt",
                           "6th great uncle/aunt", "7th great uncle/aunt", "8th great uncle/aunt"};
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(UncleAuntPhrase(d), phrase[d - 1]) << d;
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(KinName(KinKind::UncleAunt, d), phrase[d - 1]) << d;
 }
 
-TEST(CommonAncestorPhrases, NephewNiece) {
+TEST(CommonAncestorKinName, NephewNiece) {
   const char* phrase[] = {"nephew/niece",
                           "grandnephew/niece",
                           "great grandnephew/niece",
@@ -111,109 +121,21 @@ TEST(CommonAncestorPhrases, NephewNiece) {
                           "5th great grandnephew/niece",
                           "6th great grandnephew/niece",
                           "7th great grandnephew/niece"};
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(DirectLinePhrase("nephew/niece", d), phrase[d - 1]) << d;
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(KinName(KinKind::NephewNiece, d), phrase[d - 1]) << d;
 }
 
-TEST(CommonAncestorPhrases, CousinRemoved) {
+TEST(CommonAncestorKinName, CousinRemoved) {
   const char* cousin[] = {"first cousin, ", "second cousin, ", "third cousin, ", " 4th cousin, ",
                           " 5th cousin, ",  " 6th cousin, ",   " 7th cousin, ",  " 8th cousin, "};
   const char* removal[] = {"once removed",    "twice removed",   "3 times removed", "4 times removed",
                            "5 times removed", "6 times removed", "7 times removed", "8 times removed"};
-  for (int m = 2; m <= 9; ++m) {
-    for (int d = 1; m + d <= 10; ++d) {
-      EXPECT_EQ(CousinRemovedPhrase(m, d), std::string(cousin[m - 2]) + removal[d - 1]) << m << ", " << d;
+  for (int degree = 1; degree <= 8; ++degree) {
+    for (int removed = 1; degree + removed <= 9; ++removed) {
+      EXPECT_EQ(CommonAncestorKinName({.kind = KinKind::Cousin, .degree = degree, .removed = removed}),
+                std::string(cousin[degree - 1]) + removal[removed - 1])
+          << degree << ", " << removed;
     }
   }
-}
-
-// What a phrase says, read back from its words.
-struct Meaning {
-  enum Kind { Direct, Siblings, Cousins, UncleAunt, NephewNiece, CousinRemoved, Unreadable };
-  Kind kind = Unreadable;
-  std::string word;  // "parent" or "child" for Direct
-  int generations = 0;  // Direct, UncleAunt, NephewNiece: generations apart
-  int degree = 0;       // Cousins, CousinRemoved
-  int removal = 0;      // CousinRemoved
-  friend bool operator==(const Meaning&, const Meaning&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Meaning& m) {
-  return os << "{kind " << m.kind << ", " << m.word << ", generations " << m.generations << ", degree " << m.degree
-            << ", removal " << m.removal << "}";
-}
-
-// "first" .. "fourth" and "4th" .. "9th"; 0 for any other word.
-int OrdinalValue(const std::string& w) {
-  const char* words[] = {"first", "second", "third", "fourth"};
-  for (int i = 0; i < 4; ++i) {
-    if (w == words[i]) return i + 1;
-  }
-  if (w.size() == 3 && w[0] >= '1' && w[0] <= '9' && w.substr(1) == "th") return w[0] - '0';
-  return 0;
-}
-
-// "great", "great great", "<ordinal> great": how many greats the words make.
-// Consumes them from the front of words.
-int TakeGreats(std::vector<std::string>& words) {
-  if (words.size() >= 2 && OrdinalValue(words[0]) > 1 && words[1] == "great") {
-    const int n = OrdinalValue(words[0]);
-    words.erase(words.begin(), words.begin() + 2);
-    return n;
-  }
-  int n = 0;
-  while (!words.empty() && words[0] == "great") {
-    ++n;
-    words.erase(words.begin());
-  }
-  return n;
-}
-
-Meaning Read(std::string phrase) {
-  Meaning m;
-  if (!phrase.empty() && phrase[0] == ' ') phrase.erase(0, 1);
-  std::istringstream in(phrase);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  if (words.empty()) return m;
-
-  if (words.size() == 1 && words[0] == "siblings") {
-    m.kind = Meaning::Siblings;
-    return m;
-  }
-  if (words.size() == 2 && words[1] == "cousins" && OrdinalValue(words[0]) > 0) {
-    m.kind = Meaning::Cousins;
-    m.degree = OrdinalValue(words[0]);
-    return m;
-  }
-  if (words.size() >= 4 && words[1] == "cousin," && words.back() == "removed" && OrdinalValue(words[0]) > 0) {
-    m.kind = Meaning::CousinRemoved;
-    m.degree = OrdinalValue(words[0]);
-    if (words.size() == 4 && words[2] == "once") m.removal = 1;
-    if (words.size() == 4 && words[2] == "twice") m.removal = 2;
-    if (words.size() == 5 && words[3] == "times" && words[2].size() == 1 && words[2][0] >= '3' && words[2][0] <= '9') {
-      m.removal = words[2][0] - '0';
-    }
-    if (m.removal == 0) m.kind = Meaning::Unreadable;
-    return m;
-  }
-
-  const int greats = TakeGreats(words);
-  if (words.size() != 1) return m;
-  std::string last = words[0];
-  const bool grand = last.rfind("grand", 0) == 0;
-  if (grand) last.erase(0, 5);
-  if (last == "uncle/aunt" && !grand) {
-    m.kind = Meaning::UncleAunt;
-    m.generations = greats + 1;
-  } else if (last == "nephew/niece" && (grand || greats == 0)) {
-    m.kind = Meaning::NephewNiece;
-    m.generations = greats + (grand ? 1 : 0) + 1;
-  } else if ((last == "parent" || last == "child") && (grand || greats == 0)) {
-    m.kind = Meaning::Direct;
-    m.word = last;
-    m.generations = greats + (grand ? 1 : 0) + 1;
-  }
-  return m;
 }
 
 struct Person {
@@ -228,34 +150,19 @@ Person PersonOf(const std::string& number) {
 }
 
 // What the first person is to the second, from the family tree alone.
-Meaning Expected(Person a, Person b) {
-  Meaning m;
+Kinship Expected(Person a, Person b) {
+  const int apart = std::abs(a.generation - b.generation);
   if (a.generation == 0 || b.generation == 0 || a.line == b.line) {
-    m.kind = Meaning::Direct;
-    m.word = a.generation < b.generation ? "parent" : "child";
-    m.generations = std::abs(a.generation - b.generation);
-    return m;
+    return {.kind = a.generation < b.generation ? KinKind::Ancestor : KinKind::Descendant, .generations = apart};
   }
   const int nearer = std::min(a.generation, b.generation);
-  const int apart = std::abs(a.generation - b.generation);
-  if (nearer == 1 && apart == 0) {
-    m.kind = Meaning::Siblings;
-  } else if (nearer == 1) {
-    // A child of the ancestor is the sibling of the other's ancestor.
-    m.kind = a.generation == 1 ? Meaning::UncleAunt : Meaning::NephewNiece;
-    m.generations = apart;
-  } else if (apart == 0) {
-    m.kind = Meaning::Cousins;
-    m.degree = nearer - 1;
-  } else {
-    m.kind = Meaning::CousinRemoved;
-    m.degree = nearer - 1;
-    m.removal = apart;
-  }
-  return m;
+  if (nearer == 1 && apart == 0) return {.kind = KinKind::Sibling};
+  // A child of the ancestor is the sibling of the other's ancestor.
+  if (nearer == 1) return {.kind = a.generation == 1 ? KinKind::UncleAunt : KinKind::NephewNiece, .generations = apart};
+  return {.kind = KinKind::Cousin, .degree = nearer - 1, .removed = apart};
 }
 
-TEST(CommonAncestorRelationship, EveryPairNamesWhatTheFamilyTreeSays) {
+TEST(CommonAncestorRelationship, EveryPairIsWhatTheFamilyTreeSays) {
   int pairs = 0;
   for (const auto& first : BoxNumbers()) {
     for (const auto& second : BoxNumbers()) {
@@ -263,21 +170,9 @@ TEST(CommonAncestorRelationship, EveryPairNamesWhatTheFamilyTreeSays) {
       ++pairs;
       SCOPED_TRACE(first + ", " + second);
       const CommonAncestorAnswer answer = CommonAncestorRelationship(first, second);
-      const Meaning expected = Expected(PersonOf(first), PersonOf(second));
-      EXPECT_EQ(Read(answer.phrase), expected) << '"' << answer.phrase << '"';
-
-      const bool together = expected.kind == Meaning::Siblings || expected.kind == Meaning::Cousins;
-      EXPECT_EQ(answer.firstLine, together ? "No. " + first + " and No. " + second + " are"
-                                           : "No. " + first + " is No. " + second + "'s");
-      // Only a cousin degree written in figures stands after a blank.
-      const bool figures = (expected.kind == Meaning::Cousins || expected.kind == Meaning::CousinRemoved) &&
-                           expected.degree >= 4;
-      EXPECT_EQ(answer.phrase.front() == ' ', figures) << '"' << answer.phrase << '"';
-      EXPECT_EQ(answer.phrase.find("  "), std::string::npos) << '"' << answer.phrase << '"';
-      EXPECT_NE(answer.phrase.back(), ' ');
-      // The answer window is 34 columns wide inside.
-      EXPECT_LE(answer.firstLine.size(), 34u);
-      EXPECT_LE(answer.phrase.size(), 34u);
+      EXPECT_EQ(answer.first, first);
+      EXPECT_EQ(answer.second, second);
+      EXPECT_EQ(answer.kinship, Expected(PersonOf(first), PersonOf(second)));
     }
   }
   EXPECT_EQ(pairs, 21 * 20);

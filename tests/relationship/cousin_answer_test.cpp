@@ -1,106 +1,43 @@
-// The cousin answer: which numbers have words, and the three lines for them.
+// The cousin answer: which numbers have words, the facts of each reading,
+// and the phrases for them.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "kinship_printing.h"
 #include "relationship/common_ancestor_relationship.h"
 #include "relationship/cousin_answer.h"
+#include "relationship/cousin_answer_text.h"
 
 namespace stirps {
 namespace {
 
-struct CousinCase {
-  int left, top;
-  std::array<std::string, 3> lines;
-};
-
-// Above You the chart reads as it always did.
-TEST(CousinAnswer, AncestorReadingOfTheWorkedExamples) {
-  const CousinCase cases[] = {
-      {1, 1, {"Your parent's", "first cousin is your", "first cousin, once removed"}},
-      {2, 2, {"Your grandparent's", "second cousin is your", "second cousin, twice removed"}},
-      {2, 3, {"Your grandparent's", "third cousin is your", "third cousin, twice removed"}},
-      {4, 1, {"Your great great grandparent's", "first cousin is your", "first cousin, four times removed"}},
-      {5, 5, {"Your great great great grandparent's", "fifth cousin is your", "fifth cousin, five times removed"}},
-      // Five generations away there is only an ancestor on the chart.
-      {5, 1, {"Your great great great grandparent's", "first cousin is your", "first cousin, five times removed"}},
-      {3, 4, {"Your great grandparent's", "fourth cousin is your", "fourth cousin, three times removed"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
-    EXPECT_EQ(AncestorReading(c.left, c.top), c.lines);
-  }
-}
-
-TEST(CousinAnswer, RowsBelowYouAddABlankRowAndTheDescendantReading) {
-  const std::vector<std::string> both = {"Your parent's",
-                                         "second cousin is your",
-                                         "second cousin, once removed",
-                                         "",
-                                         "Your child's",
-                                         "second cousin is your",
-                                         "first cousin, once removed"};
-  EXPECT_EQ(CousinAnswer(1, 2), both);
-  EXPECT_EQ(CousinAnswer(5, 2).size(), 3u);  // no row five below You
-}
-
-TEST(CousinAnswer, EveryLineFitsTheAnswerWindow) {
+// Above You the relative's cousin is yours of the same degree, removed as
+// many generations as the relative stands above you.
+TEST(CousinAnswer, AboveYouTheCousinIsRemovedByTheRow) {
   for (int left = 1; left <= 5; ++left) {
     for (int top = 1; top <= 5; ++top) {
-      for (const auto& line : CousinAnswer(left, top)) EXPECT_LE(line.size(), 43u) << line;
+      const CousinReading r = AncestorReading(left, top);
+      EXPECT_EQ(r.relative, (Kinship{.kind = KinKind::Ancestor, .generations = left}));
+      EXPECT_EQ(r.cousinDegree, top);
+      EXPECT_EQ(r.toYou, (Kinship{.kind = KinKind::Cousin, .degree = top, .removed = left}));
     }
   }
 }
 
-// What a relationship is, whichever words name it: the kind, the degree of
-// cousinship and how many generations lie between the two.
-struct Kin {
-  std::string kind;  // "cousin", "nephew/niece" or "child"
-  int degree = 0;    // cousins only
-  int generations = 0;
-  bool operator==(const Kin&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Kin& k) {
-  return os << k.kind << " degree " << k.degree << " generations " << k.generations;
-}
-
-// A count written as a word or as a figure: "second", "4th", "three", "3".
-int CountOf(const std::string& word) {
-  const char* ordinals[] = {"", "first", "second", "third", "fourth", "fifth"};
-  const char* numbers[] = {"", "once", "twice", "three", "four", "five"};
-  for (int n = 1; n <= 5; ++n) {
-    if (word == ordinals[n] || word == numbers[n]) return n;
+TEST(CousinAnswer, RowsBelowYouAddTheDescendantReading) {
+  for (int left = 1; left <= 5; ++left) {
+    const CousinAnswer answer = CousinAnswerOf(left, 2);
+    EXPECT_EQ(answer.above.relative.kind, KinKind::Ancestor);
+    EXPECT_EQ(answer.below.has_value(), left <= 4) << left;  // no row five below You
+    EXPECT_EQ(answer.Readings().size(), left <= 4 ? 2u : 1u);
+    if (answer.below) {
+      EXPECT_EQ(answer.below->relative, (Kinship{.kind = KinKind::Descendant, .generations = left}));
+    }
   }
-  return std::stoi(word);  // "4th", "3"
-}
-
-// Reads either calculator's wording: "first cousin, once removed",
-// " 4th cousin, 3 times removed", "second great grandnephew/niece",
-// "great great grandchild".
-Kin KinOf(const std::string& phrase) {
-  std::istringstream in(phrase);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  Kin kin;
-  if (phrase.find("cousin") != std::string::npos) {
-    kin.kind = "cousin";
-    kin.degree = CountOf(words.at(0));
-    kin.generations = phrase.find("removed") == std::string::npos ? 0 : CountOf(words.at(2));
-    return kin;
-  }
-  kin.kind = phrase.find("nephew/niece") != std::string::npos ? "nephew/niece" : "child";
-  kin.generations = 1;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "great") kin.generations += i > 0 && words[i - 1] != "great" ? CountOf(words[i - 1]) : 1;
-    if (words[i].rfind("grand", 0) == 0) kin.generations += 1;
-  }
-  return kin;
 }
 
 // The descendant reading agrees with the common-ancestor calculator. Put
@@ -116,22 +53,45 @@ TEST(CousinAnswer, DescendantReadingAgreesWithTheCommonAncestorBox) {
       const std::string you = youGeneration >= 1 ? std::to_string(youGeneration) + "1" : "1";
       const int cousinGeneration = youGeneration >= 1 ? top + 1 : left;
       const std::string cousin = std::to_string(cousinGeneration) + "2";
-      const CommonAncestorAnswer box = CommonAncestorRelationship(cousin, you);
-      EXPECT_EQ(box.firstLine, "No. " + cousin + " is No. " + you + "'s");
-      EXPECT_EQ(KinOf(DescendantReading(left, top)[2]), KinOf(box.phrase)) << box.phrase;
+      EXPECT_EQ(DescendantReading(left, top).toYou, CommonAncestorRelationship(cousin, you).kinship);
     }
   }
 }
 
-TEST(CousinAnswer, ReadingTheWordsOfBothCalculators) {
-  EXPECT_EQ(KinOf("first cousin, once removed"), (Kin{"cousin", 1, 1}));
-  EXPECT_EQ(KinOf(" 4th cousin, 3 times removed"), (Kin{"cousin", 4, 3}));
-  EXPECT_EQ(KinOf("second cousin, three times removed"), (Kin{"cousin", 2, 3}));
-  EXPECT_EQ(KinOf("second great grandnephew/niece"), (Kin{"nephew/niece", 0, 4}));
-  EXPECT_EQ(KinOf("great great grandnephew/niece"), (Kin{"nephew/niece", 0, 4}));
-  EXPECT_EQ(KinOf("nephew/niece"), (Kin{"nephew/niece", 0, 1}));
-  EXPECT_EQ(KinOf("great grandchild"), (Kin{"child", 0, 3}));
-  EXPECT_EQ(KinOf("grandchild"), (Kin{"child", 0, 2}));
+struct PhrasesCase {
+  CousinReading reading;
+  std::array<std::string, 3> phrases;
+};
+
+TEST(CousinReadingPhrases, TheWorkedExamplesAndTheReadingsBelowYou) {
+  const PhrasesCase cases[] = {
+      {AncestorReading(1, 1), {"Your parent's", "first cousin is your", "first cousin, once removed"}},
+      {AncestorReading(2, 2), {"Your grandparent's", "second cousin is your", "second cousin, twice removed"}},
+      {AncestorReading(2, 3), {"Your grandparent's", "third cousin is your", "third cousin, twice removed"}},
+      {AncestorReading(4, 1),
+       {"Your great great grandparent's", "first cousin is your", "first cousin, four times removed"}},
+      {AncestorReading(5, 5),
+       {"Your great great great grandparent's", "fifth cousin is your", "fifth cousin, five times removed"}},
+      {AncestorReading(3, 4),
+       {"Your great grandparent's", "fourth cousin is your", "fourth cousin, three times removed"}},
+      {DescendantReading(1, 2), {"Your child's", "second cousin is your", "first cousin, once removed"}},
+      {DescendantReading(2, 2), {"Your grandchild's", "second cousin is your", "grandnephew/niece"}},
+      {DescendantReading(4, 4),
+       {"Your great great grandchild's", "fourth cousin is your", "great great grandnephew/niece"}},
+      {DescendantReading(3, 1), {"Your great grandchild's", "first cousin is your", "great grandchild"}},
+      {DescendantReading(1, 5), {"Your child's", "fifth cousin is your", "fourth cousin, once removed"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CousinReadingPhrases(c.reading), c.phrases) << c.phrases[0] << " " << c.phrases[1];
+  }
+}
+
+TEST(CousinKinName, EachKindTheChartGives) {
+  EXPECT_EQ(CousinKinName({.kind = KinKind::Cousin, .degree = 2, .removed = 3}), "second cousin, three times removed");
+  EXPECT_EQ(CousinKinName({.kind = KinKind::NephewNiece, .generations = 1}), "nephew/niece");
+  EXPECT_EQ(CousinKinName({.kind = KinKind::NephewNiece, .generations = 3}), "great grandnephew/niece");
+  EXPECT_EQ(CousinKinName({.kind = KinKind::Descendant, .generations = 1}), "child");
+  EXPECT_EQ(CousinKinName({.kind = KinKind::Descendant, .generations = 4}), "great great grandchild");
 }
 
 TEST(CousinAnswer, OnlyWholeNumbersOneToFiveHaveWords) {

@@ -124,19 +124,29 @@ TEST(HasSurnamePrefix, MatchesTheListedPrefixesExactly) {
   }
 }
 
+// The result window's inside is 43 cells wide.
+constexpr std::size_t kWindowInside = 43;
+
 TEST(SoundexResultText, SentenceAsShown) {
-  EXPECT_EQ(SoundexResultText({"Robert", "R163"}), "Soundex code for Robert is R163");
+  EXPECT_EQ(SoundexResultText({"Robert", "R163"}, kWindowInside), "Soundex code for Robert is R163");
 }
 
-TEST(SoundexResultText, NameTooLongForTheWindowIsCut) {
-  const std::string fits(18, 'n');  // the longest name the window holds whole
-  EXPECT_EQ(SoundexResultText({"B" + fits.substr(1), "B550"}), "Soundex code for B" + fits.substr(1) + " is B550");
-  EXPECT_EQ(SoundexResultText({"Bartholomew-Fitzgerald", "B634"}),
+TEST(SoundexResultText, NameTooLongForTheWidthIsCut) {
+  const std::string fits(18, 'n');  // the longest name 43 cells hold whole
+  EXPECT_EQ(SoundexResultText({"B" + fits.substr(1), "B550"}, kWindowInside),
+            "Soundex code for B" + fits.substr(1) + " is B550");
+  EXPECT_EQ(SoundexResultText({"Bartholomew-Fitzgerald", "B634"}, kWindowInside),
             "Soundex code for Bartholomew-Fit... is B634");
-  EXPECT_EQ(SoundexResultText({"Abcdefghijklmnopqrs", "A123"}), "Soundex code for Abcdefghijklmno... is A123");
-  const std::string longest = SoundexResultText({std::string(255, 'x'), "X000"});
-  EXPECT_EQ(longest.size(), static_cast<std::size_t>(kResultTextWidth));
+  EXPECT_EQ(SoundexResultText({"Abcdefghijklmnopqrs", "A123"}, kWindowInside),
+            "Soundex code for Abcdefghijklmno... is A123");
+  const std::string longest = SoundexResultText({std::string(255, 'x'), "X000"}, kWindowInside);
+  EXPECT_EQ(longest.size(), kWindowInside);
   EXPECT_TRUE(longest.ends_with("... is X000"));
+  // Three cells more hold three more letters.
+  EXPECT_EQ(SoundexResultText({"Bartholomew-Fitzgerald", "B634"}, kWindowInside + 3),
+            "Soundex code for Bartholomew-Fitzge... is B634");
+  EXPECT_EQ(SoundexResultText({"Abcdefghijklmnopqrs", "A123"}, kWindowInside + 1),
+            "Soundex code for Abcdefghijklmnopqrs is A123");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-"""The install rules and the manual page: `cmake --install` puts the program
-and its manual page under the prefix, and the page renders cleanly."""
+"""The install rules and the manual page: `cmake --install` puts the program,
+its manual page and its bash completion under the prefix, and the page
+renders cleanly."""
 
 import os
 import re
@@ -10,18 +11,25 @@ import unittest
 
 CMAKE = os.environ.get("STIRPS_CMAKE", "cmake")
 BUILD = os.environ.get("STIRPS_BUILD_DIR", "build")
-MANUAL = os.path.join(os.environ.get("STIRPS_SOURCE_DIR", "."), "man", "stirps.1")
+SOURCE = os.environ.get("STIRPS_SOURCE_DIR", ".")
+MANUAL = os.path.join(SOURCE, "man", "stirps.1")
+# Each file installed as it stands in the tree: where it goes, where it is.
+COPIED = [
+    ("share/man/man1/stirps.1", MANUAL),
+    ("share/bash-completion/completions/stirps", os.path.join(SOURCE, "completion", "stirps.bash")),
+]
 
 
 class InstallTest(unittest.TestCase):
-    def test_install_puts_the_program_and_its_manual_page_under_the_prefix(self):
+    def test_install_puts_the_program_and_its_files_under_the_prefix(self):
         with tempfile.TemporaryDirectory() as prefix:
             subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], capture_output=True, check=True)
             program = os.path.join(prefix, "bin", "stirps")
             self.assertTrue(os.access(program, os.X_OK), program)
-            with open(os.path.join(prefix, "share", "man", "man1", "stirps.1"), "rb") as installed, \
-                    open(MANUAL, "rb") as source:
-                self.assertEqual(installed.read(), source.read())
+            for place, origin in COPIED:
+                with self.subTest(place=place), open(os.path.join(prefix, place), "rb") as installed, \
+                        open(origin, "rb") as source:
+                    self.assertEqual(installed.read(), source.read())
 
     @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
     def test_manual_page_renders_without_warnings(self):

@@ -1,0 +1,120 @@
+// The command line prints one line for each row of the answer window. The
+// screens and the command line phrase from the same facts but lay their
+// rows out each for itself, so each calculator is run both ways on the same
+// input and the rows compared.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "run_cli.h"
+#include "support/harness.h"
+#include "support/screen_reading.h"
+#include "ui/toolkit.h"
+
+namespace stirps::testing {
+namespace {
+
+struct Agreement {
+  std::vector<std::string_view> args;
+  std::string keys;  // from start-up to the answer on the screen
+};
+
+void PrintTo(const Agreement& a, std::ostream* os) {
+  for (const auto arg : a.args) *os << arg << ' ';
+}
+
+// The rows of the window the routine left open, without the blanks around
+// them. A row written whole over the right frame keeps what stands there.
+std::vector<std::string> AnswerWindowRows(const Harness& h) {
+  const WindowRecord& w = h.ui.windows.records[1];
+  std::vector<std::string> rows;
+  for (int r = w.row + 1; r < w.row + w.height - 1; ++r) {
+    std::string row = h.Text(r, w.col + 1, w.width - 1);
+    if (row.ends_with("║")) row.erase(row.size() - std::string("║").size());
+    rows.push_back(Trimmed(row));
+  }
+  return rows;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CliAgreesWithTheScreen : public ::testing::TestWithParam<Agreement> {};
+
+TEST_P(CliAgreesWithTheScreen, LineForRow) {
+  const Agreement& a = GetParam();
+  const CliRun cli = RunCli(a.args);
+  ASSERT_EQ(cli.status, 0) << cli;
+  Harness h(a.keys);
+  ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+  ASSERT_GE(h.ui.windows.windowCount, 1);
+  EXPECT_EQ(Lines(cli.out), AnswerWindowRows(h)) << h.ScreenText();
+}
+
+// From the main menu, with its bar on Help, to an item of a sub-menu.
+std::string Item(int menu, int item) {
+  std::string keys;
+  for (int i = menu; i < 7; ++i) keys += "<Up>";
+  keys += "<Enter>";
+  for (int i = 1; i < item; ++i) keys += "<Down>";
+  return keys + "<Enter>";
+}
+
+std::string Entries(std::initializer_list<std::string_view> entries) {
+  std::string keys;
+  for (const auto e : entries) keys += std::string(e) + "<Enter>";
+  return keys;
+}
+
+constexpr int kDateMenu = 1, kAhnentafelMenu = 3, kRelationshipMenu = 4, kHenryMenu = 5;
+
+std::vector<Agreement> Cases() {
+  std::vector<Agreement> cases = {
+      {{"weekday", "4", "Jul", "1776"}, Item(kDateMenu, 1) + Entries({"4", "Jul", "1776"})},
+      {{"birth", "31", "Dec", "1950", "72", "11", "30"},
+       Item(kDateMenu, 2) + Entries({"31", "Dec", "1950", "72", "11", "30"})},
+      {{"chart", "5"}, Item(kAhnentafelMenu, 3) + Entries({"5"})},
+      {{"chart", "1048576"}, Item(kAhnentafelMenu, 3) + Entries({"1048576"})},
+      {{"chart", "16777215"}, Item(kAhnentafelMenu, 3) + Entries({"16777215"})},
+      {{"henry", "21"}, Item(kHenryMenu, 1) + Entries({"21"})},
+      {{"henry", "1b1c21"}, Item(kHenryMenu, 1) + Entries({"1b1c21"})},
+      {{"henry", "1ZZZZZZZZZZZ"}, Item(kHenryMenu, 1) + Entries({"1ZZZZZZZZZZZ"})},
+      {{"henry-letter", "k"}, Item(kHenryMenu, 3) + Entries({"k"})},
+      {{"henry-letter", "0"}, Item(kHenryMenu, 3) + Entries({"0"})},
+  };
+  // Parents, the short and the long forms, and the numbers either side of
+  // the split.
+  using Pair = std::pair<std::string_view, std::string_view>;
+  for (const auto& [ancestor, descendant] :
+       std::vector<Pair>{{"3", "1"}, {"5", "1"}, {"27", "3"}, {"16383", "1"}, {"16383", "1023"}, {"16382", "2047"},
+                         {"16383", "4095"}, {"1000", "125"}, {"999", "124"}, {"16383", "8191"}}) {
+    cases.push_back(
+        {{"ahnentafel", ancestor, descendant}, Item(kAhnentafelMenu, 2) + Entries({ancestor, descendant})});
+  }
+  static const std::vector<std::string> kNumbers = {"1", "2", "3", "4", "5"};
+  for (const auto& left : kNumbers) {
+    for (const auto& top : kNumbers) {
+      cases.push_back({{"cousin", left, top}, Item(kRelationshipMenu, 1) + Entries({left, top})});
+    }
+  }
+  for (const auto& [first, second] : std::vector<Pair>{
+           {"11", "12"}, {"51", "52"}, {"21", "32"}, {"101", "52"}, {"11", "42"}, {"42", "11"}, {"1", "32"},
+           {"101", "1"}, {"31", "21"}}) {
+    cases.push_back({{"common", first, second}, Item(kRelationshipMenu, 2) + Entries({first, second})});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, CliAgreesWithTheScreen, ::testing::ValuesIn(Cases()));
+
+}  // namespace
+}  // namespace stirps::testing
