@@ -14,19 +14,26 @@
 //    refused rather than read as the letter it looks like.
 //  - unnamed: a complete sequence that names no key: a keystroke where any
 //    key will do, and nothing anywhere else.
-// Whatever else may arrive among the keys (a mouse report, with its cell)
-// is a kind of its own, so that each reader says what it makes of it.
+//  - mouse: a button pressed or a notch of the wheel, with the cell it
+//    was done on. It is no key: each reader says what it makes of it (a
+//    menu chooses, a wait may end, an entry passes it over).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace stirps {
 
 struct Keystroke {
-  enum class Kind : std::uint8_t { Character, Extended, Unnamed };
+  enum class Kind : std::uint8_t { Character, Extended, Unnamed, Mouse };
+  // What the mouse did; a release, motion and other buttons give no keystroke.
+  enum class MouseAction : std::uint8_t { LeftClick, RightClick, WheelUp, WheelDown };
 
   // The character an extended key gives before its scan code.
   static constexpr unsigned char kExtendedCode = 0;
+  // A mouse event's row or column beyond this is kept as this: a cell far
+  // off the 80 x 25 screen on a large terminal, still a click, on no item.
+  static constexpr int kFarCell = 255;
 
   Kind kind = Kind::Character;
   unsigned char code = 0;  // the character (kExtendedCode for an extended key)
@@ -35,6 +42,9 @@ struct Keystroke {
   bool literal : 1 = false;
   bool pasted : 1 = false;
   bool folded : 1 = false;
+  // Kind::Mouse: what was done, and on which cell (1-based; up to kFarCell).
+  MouseAction action = MouseAction::LeftClick;
+  std::uint8_t row = 0, col = 0;
 
   // A key typed: a character, or a control key by its code.
   static constexpr Keystroke Char(unsigned char c) { return {Kind::Character, c, 0, false, false}; }
@@ -45,6 +55,13 @@ struct Keystroke {
     return {Kind::Extended, kExtendedCode, scanCode, false, false};
   }
   static constexpr Keystroke Unnamed() { return {Kind::Unnamed, 0, 0, false, false}; }
+  static constexpr Keystroke Mouse(MouseAction action, int row, int col) {
+    Keystroke k{Kind::Mouse, 0, 0, false, false};
+    k.action = action;
+    k.row = static_cast<std::uint8_t>(std::clamp(row, 1, kFarCell));
+    k.col = static_cast<std::uint8_t>(std::clamp(col, 1, kFarCell));
+    return k;
+  }
 
   // The same character, marked folded or not.
   constexpr Keystroke Folded(bool yes) const {
@@ -54,11 +71,14 @@ struct Keystroke {
   }
 
   constexpr bool extended() const { return kind == Kind::Extended; }
+  constexpr bool IsMouse(MouseAction a) const { return kind == Kind::Mouse && action == a; }
   // True for the key that gives character c (Enter for 13), typed; never
   // for text that merely has its code.
   constexpr bool Is(unsigned char c) const { return kind == Kind::Character && !literal && code == c; }
 
   friend constexpr bool operator==(const Keystroke&, const Keystroke&) = default;
 };
+
+static_assert(sizeof(Keystroke) <= 8, "a keystroke is copied as one small word");
 
 }  // namespace stirps

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -39,6 +40,11 @@ enum class Label { TopLeft = 1, TopCentre = 2, TopRight = 3, BottomLeft = 4, Bot
 // A window's place on the screen, frame included.
 struct WindowPlace {
   int row, col, height, width;
+};
+
+// One cell of the screen.
+struct CellPlace {
+  int row, col;
 };
 
 // How a window looks: its attribute (frame, inside and text), frame, shadow
@@ -79,6 +85,9 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
 bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look);
 void CloseWindow(Toolkit& p);
 void LabelWindow(Toolkit& p, Label position, std::string_view text);
+// Where LabelWindow starts the text on window w's frame; nullopt for a
+// position that writes nothing.
+std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
 void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
 void CentreInWindow(Toolkit& p, int row, std::string_view text);
