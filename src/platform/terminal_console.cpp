@@ -295,8 +295,9 @@ void TerminalConsole::TakeKeys() {
       if (EndsAtNotice(key)) throw RunEnded::AtNotice(screenShown_);
       continue;
     }
-    // No mouse event waits as type-ahead, so none can fill the buffer.
-    if (key.kind == Keystroke::Kind::Mouse && !awaitingKey_) continue;
+    // No mouse event waits as type-ahead, so none can fill the buffer; and
+    // a run without the mouse takes none, should the terminal send them.
+    if (key.kind == Keystroke::Kind::Mouse && (!awaitingKey_ || mouse_ == Mouse::Off)) continue;
     if (!typeAhead_.Push(key)) refused = true;
   }
   if (refused) Beep();  // as a full keyboard buffer does; once for the lot

@@ -210,6 +210,9 @@ TEST_F(PtyConsole, WithoutTheMouseNoMouseModeIsEverSent) {
     output_.clear();
     Console().Show(Saying("a frame"), FrameKind::Still);
     Console().Wait(0);
+    // A report that comes all the same is no key either.
+    Type("\x1b[<0;10;5Mx");
+    EXPECT_EQ(Read(1), c.sent ? (Keys{kLeftClick}) : Typed("x"));
     Console().Restore(false);
     const std::string out = Output();
     EXPECT_EQ(out.find("\x1b[?1000h\x1b[?1006h") != std::string::npos, c.sent) << out;
