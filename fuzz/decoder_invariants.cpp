@@ -77,8 +77,7 @@ void CheckWellFormed(const std::vector<Keystroke>& keys) {
         if (k != Keystroke::Unnamed()) throw InvariantBroken("an unnamed keystroke that carries something");
         break;
       case Keystroke::Kind::Mouse:
-        if (k.action > Keystroke::MouseAction::WheelDown || k.row < 1 || k.col < 1 ||
-            k != Keystroke::Mouse(k.action, k.row, k.col)) {
+        if (k.row < 1 || k.col < 1 || k != Keystroke::Mouse(k.action(), k.row, k.col)) {
           throw InvariantBroken("a mouse event without a known action and a cell");
         }
         break;

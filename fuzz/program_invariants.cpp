@@ -94,6 +94,7 @@ class CheckingConsole final : public Console {
   void Load(std::span<const unsigned char> keys, const Toolkit& p) {
     keys_ = ClassicKeys(keys);
     program_ = &p;
+    entryAtMouse_.reset();  // a run ends when its keys do, perhaps just after a mouse event
   }
 
   Keystroke ReadKey() override {

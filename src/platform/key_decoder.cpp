@@ -32,7 +32,8 @@ constexpr int kButtonBits = 3;
 constexpr int kLeftButton = 0, kRightButton = 2;  // 1 is the middle one, 3 a release in the older form
 constexpr int kWheelUpNotch = 0, kWheelDownNotch = 1;  // 2 and 3: sideways
 constexpr int kMotionBit = 32, kWheelBit = 64, kMoreButtonsBit = 128;
-// Larger numbers are kept as this: a far cell is far whatever its number.
+// Larger numbers are kept as this: off the screen, a far cell is as good
+// as any.
 constexpr int kMaxMouseNumber = 9999;
 // What follows Esc to begin a control string: OSC, DCS, APC, PM, SOS.
 constexpr std::string_view kStringIntros = "]P_^X";

@@ -31,20 +31,20 @@ struct Keystroke {
 
   // The character an extended key gives before its scan code.
   static constexpr unsigned char kExtendedCode = 0;
-  // A mouse event's row or column beyond this is kept as this: a cell far
-  // off the 80 x 25 screen on a large terminal, still a click, on no item.
-  static constexpr int kFarCell = 255;
+  // The farthest row or column a mouse event can name.
+  static constexpr int kFarthestCell = 0xFFFF;
 
   Kind kind = Kind::Character;
   unsigned char code = 0;  // the character (kExtendedCode for an extended key)
   unsigned char scan = 0;  // an extended key's scan code
-  // As bits, so that a keystroke is copied as one small word.
+  // As bits, so that a keystroke, a mouse event's cell and all, is copied
+  // as one word.
   bool literal : 1 = false;
   bool pasted : 1 = false;
   bool folded : 1 = false;
-  // Kind::Mouse: what was done, and on which cell (1-based; up to kFarCell).
-  MouseAction action = MouseAction::LeftClick;
-  std::uint8_t row = 0, col = 0;
+  // Kind::Mouse: what was done (action()), and on which cell, from 1.
+  std::uint8_t mouseAction : 2 = 0;
+  std::uint16_t row = 0, col = 0;
 
   // A key typed: a character, or a control key by its code.
   static constexpr Keystroke Char(unsigned char c) { return {Kind::Character, c, 0, false, false}; }
@@ -57,9 +57,9 @@ struct Keystroke {
   static constexpr Keystroke Unnamed() { return {Kind::Unnamed, 0, 0, false, false}; }
   static constexpr Keystroke Mouse(MouseAction action, int row, int col) {
     Keystroke k{Kind::Mouse, 0, 0, false, false};
-    k.action = action;
-    k.row = static_cast<std::uint8_t>(std::clamp(row, 1, kFarCell));
-    k.col = static_cast<std::uint8_t>(std::clamp(col, 1, kFarCell));
+    k.mouseAction = static_cast<std::uint8_t>(action);
+    k.row = static_cast<std::uint16_t>(std::clamp(row, 1, kFarthestCell));
+    k.col = static_cast<std::uint16_t>(std::clamp(col, 1, kFarthestCell));
     return k;
   }
 
@@ -71,7 +71,8 @@ struct Keystroke {
   }
 
   constexpr bool extended() const { return kind == Kind::Extended; }
-  constexpr bool IsMouse(MouseAction a) const { return kind == Kind::Mouse && action == a; }
+  constexpr MouseAction action() const { return static_cast<MouseAction>(mouseAction); }
+  constexpr bool IsMouse(MouseAction a) const { return kind == Kind::Mouse && action() == a; }
   // True for the key that gives character c (Enter for 13), typed; never
   // for text that merely has its code.
   constexpr bool Is(unsigned char c) const { return kind == Kind::Character && !literal && code == c; }
@@ -79,6 +80,6 @@ struct Keystroke {
   friend constexpr bool operator==(const Keystroke&, const Keystroke&) = default;
 };
 
-static_assert(sizeof(Keystroke) <= 8, "a keystroke is copied as one small word");
+static_assert(sizeof(Keystroke) == 8, "a keystroke is copied as one word");
 
 }  // namespace stirps

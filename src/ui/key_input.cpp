@@ -12,7 +12,7 @@ Keystroke ReadKeystroke(Toolkit& p) {
 void WaitForAnyKey(Toolkit& p) {
   for (;;) {
     const Keystroke key = ReadKeystroke(p);
-    if (key.kind == Keystroke::Kind::Mouse ? key.action == Keystroke::MouseAction::LeftClick : !key.pasted) return;
+    if (key.kind == Keystroke::Kind::Mouse ? key.IsMouse(Keystroke::MouseAction::LeftClick) : !key.pasted) return;
   }
 }
 

@@ -25,7 +25,7 @@ int ItemAt(const MenuSettings& m, int row, int col) {
 // bar there and is Enter, so that it chooses as the arrows and Enter
 // would; a right click is Esc; a notch of the wheel is an arrow.
 int MouseCharacter(const Keystroke& key, MenuSettings& m) {
-  switch (key.action) {
+  switch (key.action()) {
     case Keystroke::MouseAction::LeftClick:
       if (const int item = ItemAt(m, key.row, key.col); item != kNoItem) {
         m.menuChoice = item;

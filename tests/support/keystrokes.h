@@ -24,7 +24,7 @@ inline void PrintTo(const Keystroke& k, std::ostream* os) {
       return;
     case Keystroke::Kind::Mouse: {
       constexpr const char* kActions[] = {"left click", "right click", "wheel up", "wheel down"};
-      *os << kActions[static_cast<int>(k.action)] << " at " << static_cast<int>(k.row) << ","
+      *os << kActions[static_cast<int>(k.action())] << " at " << static_cast<int>(k.row) << ","
           << static_cast<int>(k.col);
       return;
     }
