@@ -22,30 +22,16 @@
 #include "platform/terminal_modes.h"
 #include "platform/type_ahead.h"
 #include "support/keystrokes.h"
+#include "support/scoped_variable.h"
 
 namespace stirps {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Chr;
+using testing::ScopedVariable;
 using testing::Keys;
 using testing::Typed;
-
-// Sets an environment variable for the life of the object (null: unset).
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* was = std::getenv(name)) was_ = was;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
-};
 
 // A pty of 80 x 25 whose slave side is the console's terminal; the test
 // types on the master side and reads what the console wrote there. The
