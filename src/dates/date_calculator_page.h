@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/page.h"
 
 namespace stirps::date_calculator_page {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/page.h"
 
 namespace stirps::henry_equivalency_page {
 

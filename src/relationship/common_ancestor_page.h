@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/page.h"
 
 namespace stirps::common_ancestor_page {
 

@@ -219,21 +219,16 @@ INSTANTIATE_TEST_SUITE_P(AllOfThem, ReferencePages, ::testing::ValuesIn(Pages())
 
 // Every line of every page's data lies inside the window's interior.
 TEST(ReferencePageData, EveryLineFitsItsWindow) {
-  std::vector<ReferencePage> pages = {generation_table_page::kPage, sample_chart_page::kPage,
-                                      ahnentafel_info_page::kPage};
-  for (const ReferencePage& page : tiny_tafel_page::kPages) pages.push_back(page);
-  for (const ReferencePage& page : pages) {
+  std::vector<Page> pages = {generation_table_page::kPage, sample_chart_page::kPage, ahnentafel_info_page::kPage};
+  pages.insert(pages.end(), tiny_tafel_page::kPages.begin(), tiny_tafel_page::kPages.end());
+  pages.insert(pages.end(), sample_list_page::kPages.begin(), sample_list_page::kPages.end());
+  for (const Page& page : pages) {
     for (const PageLine& line : page.lines) {
       EXPECT_GE(line.row, 1) << line.text;
-      EXPECT_LE(line.row, page.window.height - 2) << line.text;
-      EXPECT_GE(line.col, 1) << line.text;
-      EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, page.window.width - 2) << Cp437ToUtf8(line.text);
-    }
-  }
-  for (const sample_list_page::ListPage& page : sample_list_page::kPages) {
-    for (const sample_list_page::ListLine& line : page.lines) {
-      EXPECT_LE(line.row, page.height - 2);
-      EXPECT_LE(line.text.size(), 71u) << line.text;
+      EXPECT_LE(line.row, page.place.height - 2) << line.text;
+      EXPECT_GE(line.col, kCentredInWindow) << line.text;
+      EXPECT_LE(std::max(line.col, 1) + static_cast<int>(line.text.size()) - 1, page.place.width - 2)
+          << Cp437ToUtf8(line.text);
     }
   }
 }

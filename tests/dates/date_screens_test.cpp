@@ -180,11 +180,11 @@ TEST(DateOfBirth, NextMenuChoiceClosesTheResultWindow) {
 
 TEST(CalendarInfo, PageLinesAndMarkedTerms) {
   const auto& lines = calendar_info_page::kLines;
-  EXPECT_EQ(lines[0], "If the death date and age at death you entered result in");
+  EXPECT_EQ(lines[0].text, "If the death date and age at death you entered result in");
   std::string all;
-  for (std::string_view line : lines) {
-    EXPECT_LE(line.size(), 57u) << line;
-    all += std::string(line) + "\n";
+  for (const PageLine& line : lines) {
+    EXPECT_LE(line.text.size(), 57u) << line.text;
+    all += std::string(line.text) + "\n";
   }
   for (const char* term : {"`double-dated'", "`Old Style'", "`O.S.'", "`New Style'", "`N.S.'"}) {
     EXPECT_NE(all.find(term), std::string::npos) << term;

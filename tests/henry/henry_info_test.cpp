@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "henry/henry_info_page.h"
 #include "henry/henry_number.h"
@@ -16,12 +17,13 @@ namespace {
 
 std::string PageText() {
   std::string all;
-  for (auto row : henry_info_page::kRows) all += Cp437ToUtf8(row) + "\n";
+  for (const PageLine& line : henry_info_page::kLines) all += Cp437ToUtf8(line.text) + "\n";
   return all;
 }
 
 TEST(HenryInfoPage, RowsFitTheWindowAndParagraphsOpenAsLaidOut) {
-  const auto& rows = henry_info_page::kRows;
+  std::vector<std::string_view> rows;
+  for (const PageLine& line : henry_info_page::kLines) rows.push_back(line.text);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EXPECT_LE(rows[r].size(), 73u) << "row " << r + 1;
     const bool opensParagraph = r == 8 || r == 11 || r == 16;
@@ -62,8 +64,8 @@ TEST(ShowHenryInfo, ShowsThePageUntilAKeyThenRestoresTheScreen) {
   EXPECT_NE(h.Row(2).find("─ Henry-Type Numbering Systems ─"), std::string::npos);
   for (int r = 1; r <= 20; ++r) {
     EXPECT_EQ(h.Text(r + 2, 2, 1), "│") << r;
-    EXPECT_EQ(h.Text(r + 2, 4, 73), Cp437ToUtf8(henry_info_page::kRows[static_cast<std::size_t>(r - 1)]) +
-                                        std::string(73 - henry_info_page::kRows[static_cast<std::size_t>(r - 1)].size(), ' '))
+    const std::string_view text = henry_info_page::kLines[static_cast<std::size_t>(r - 1)].text;
+    EXPECT_EQ(h.Text(r + 2, 4, 73), Cp437ToUtf8(text) + std::string(73 - text.size(), ' '))
         << r;
     EXPECT_EQ(h.Text(r + 2, 77, 1), "│") << r;
   }

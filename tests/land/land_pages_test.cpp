@@ -200,12 +200,12 @@ TEST(LandPageData, BoxCharactersAreTheSingleLineCodes) {
   const std::set<int> single = {179, 196, 218, 191, 192, 217, 194, 193, 195, 180};
   const struct {
     const char* name;
-    std::span<const std::string_view> rows;
+    std::span<const PageLine> rows;
     std::set<int> allowed;
   } pages[] = {
-      {"conversions", land_conversions_page::kRows, {179, 196, 197}},
-      {"section", section_measurements_page::kRows, single},
-      {"township", township_layout_page::kRows,
+      {"conversions", land_conversions_page::kLines, {179, 196, 197}},
+      {"section", section_measurements_page::kLines, single},
+      {"township", township_layout_page::kLines,
        [&] {
          auto codes = single;
          codes.insert(197);
@@ -213,7 +213,8 @@ TEST(LandPageData, BoxCharactersAreTheSingleLineCodes) {
        }()},
   };
   for (const auto& page : pages) {
-    for (const std::string_view row : page.rows) {
+    for (const PageLine& line : page.rows) {
+      const std::string_view row = line.text;
       for (const char c : row) {
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code < 127) continue;

@@ -98,7 +98,7 @@ TEST(Help, PageAndWayBack) {
   EXPECT_EQ(h.Text(24, 80, 1), "┘");
   EXPECT_EQ(h.Text(1, 22, 38), "─ ROUTINES IN THIS VERSION OF STIRPS ─");
   EXPECT_EQ(h.Text(24, 29, 25), " Press ENTER to Continue ");
-  for (const auto& line : help_page::kLines) {
+  for (const auto& line : help_page::kRoutineLines) {
     const int col = 2 + line.col;
     EXPECT_EQ(h.Text(line.row + 1, col, static_cast<int>(line.text.size())), Cp437ToUtf8(line.text)) << line.row;
     const std::string divider = h.Text(line.row + 1, 40, 1);
@@ -142,11 +142,14 @@ TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
   EXPECT_EQ(h.Attr(20, 13), 0);  // shadow below
   EXPECT_EQ(h.Attr(10, 71), 0);  // and beside
   for (std::size_t i = 0; i < quit_page::kLines.size(); ++i) {
-    EXPECT_LE(quit_page::kLines[i].size(), 57u) << i;  // from column 13 inside the frame at 70
-    EXPECT_EQ(h.Text(10 + static_cast<int>(i), 13, static_cast<int>(quit_page::kLines[i].size())),
-              Cp437ToUtf8(quit_page::kLines[i]));
+    const std::string_view text = quit_page::kLines[i].text;
+    EXPECT_LE(text.size(), 57u) << i;  // from column 13 inside the frame at 70
+    EXPECT_EQ(h.Text(10 + static_cast<int>(i), 13, static_cast<int>(text.size())), Cp437ToUtf8(text));
   }
-  for (int i = 2; i <= 5; ++i) EXPECT_EQ(quit_page::kLines[static_cast<std::size_t>(i)].substr(0, 14), std::string(13, ' ') + quit_page::kLines[static_cast<std::size_t>(i)][13]);
+  for (int i = 2; i <= 5; ++i) {
+    const std::string_view text = quit_page::kLines[static_cast<std::size_t>(i)].text;
+    EXPECT_EQ(text.substr(0, 14), std::string(13, ' ') + text[13]);
+  }
   EXPECT_EQ(h.ui.screen.cursorRow(), 22);
   EXPECT_EQ(h.ui.screen.cursorCol(), 1);
   EXPECT_EQ(h.ui.screen.currentAttr, 0x1F);

@@ -65,12 +65,12 @@ TEST(SoundexInfo, BackToTheSoundexMenuOnMainMenu) {
 }
 
 TEST(SoundexInfo, ProseFitsItsWidth) {
-  for (std::string_view line : page::kProse) EXPECT_LE(line.size(), 71u) << line;
+  for (const PageLine& line : page::kLines) EXPECT_LE(line.text.size(), 71u) << line.text;
 }
 
 TEST(SoundexInfo, WorkedExampleAgreesWithTheCoder) {
   const std::string code = ComputeSoundex("JOHNSON").code;
-  EXPECT_TRUE(page::kExample.back().ends_with(code)) << code;
+  EXPECT_TRUE(page::kLines.back().text.ends_with(code)) << code;
   EXPECT_EQ(code, "J525");
 }
 
