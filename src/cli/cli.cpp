@@ -7,6 +7,7 @@
 
 #include "cli/command_context.h"
 #include "platform/cp437.h"
+#include "text/version.h"
 
 namespace stirps {
 

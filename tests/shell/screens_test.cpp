@@ -6,6 +6,7 @@
 #include "shell/quit_page.h"
 #include "shell/welcome_page.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 
 namespace stirps::testing {
 namespace {
@@ -38,7 +39,9 @@ TEST(Welcome, WindowTextsAndTiming) {
   EXPECT_EQ(w.Text(9, 13, 56), w.Text(15, 13, 56));  // solid first and last rows
   EXPECT_EQ(welcome_page::kSubtitle.size(), 40u);
   EXPECT_EQ(w.Text(17, 21, 40), Cp437ToUtf8(welcome_page::kSubtitle));
-  EXPECT_EQ(welcome_page::kVersion.substr(0, 13), "Version 1.5, ");
+  // The version line follows the CMake project's version.
+  const std::string versionLine = Trimmed(w.Text(19, 3, 76));
+  EXPECT_EQ(versionLine.rfind("Version " STIRPS_PROJECT_VERSION ", ", 0), 0u) << versionLine;
   // The welcome window is drawn at once: no animation frames before its wait.
   EXPECT_EQ(h.console.events().front().kind, ConsoleEvent::Kind::Frame);
   EXPECT_EQ(h.console.events()[1].kind, ConsoleEvent::Kind::Wait);
