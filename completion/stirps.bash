@@ -16,6 +16,7 @@ _stirps_commands=(
   "weekday DAY MONTH YEAR"
   "birth DAY MONTH YEAR YEARS MONTHS DAYS"
   "soundex [NAME...]"
+  "dm [NAME...]"
   "ahnentafel ANCESTOR DESCENDANT"
   "chart NUMBER"
   "cousin LEFT TOP"

@@ -41,8 +41,8 @@ void CheckWellFormed(const std::vector<int>& keys) {
       }
       ++i;
     } else if (const int flags = keys[i] & ~keys::kCodeMask;
-               keys::CodeOf(keys[i]) == 0 || (flags != 0 && flags != keys::kLiteral &&
-                                              flags != (keys::kLiteral | keys::kPasted))) {
+               keys::CodeOf(keys[i]) == 0 || (flags & ~(keys::kLiteral | keys::kPasted | keys::kFolded)) != 0 ||
+               (keys::IsPasted(keys[i]) && (flags & keys::kLiteral) == 0)) {
       throw InvariantBroken("a key character out of range: " + std::to_string(keys[i]));
     }
   }

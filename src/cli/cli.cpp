@@ -26,7 +26,7 @@ struct Command {
   std::string_view options = {};
 };
 
-constexpr std::array<Command, 10> kCommands = {{
+constexpr std::array<Command, 11> kCommands = {{
     {"weekday", "DAY MONTH YEAR", 3, RunWeekday, "the weekday of a date"},
     {"birth", "DAY MONTH YEAR YEARS MONTHS DAYS", 6, RunBirth, "the birth date from death date and age"},
     {"calendar", "[--new] [--region CODE] DAY MONTH YEAR", kAnyCount, RunCalendar,
@@ -39,6 +39,8 @@ constexpr std::array<Command, 10> kCommands = {{
      "--new --region"},
     {"soundex", "[NAME...]", kAnyCount, RunSoundex, "Soundex codes; no NAME, or -: one a line\n"
                                                     "from standard input"},
+    {"dm", "[NAME...]", kAnyCount, RunDm, "Daitch-Mokotoff Soundex codes, read as\n"
+                                          "soundex reads names"},
     {"ahnentafel", "ANCESTOR DESCENDANT", 2, RunAhnentafel, "how an ancestor is related to a descendant"},
     {"chart", "NUMBER", 1, RunChart, "an ahnentafel number's chart and position"},
     {"cousin", "LEFT TOP", 2, RunCousin, "the cousin chart's row (1-5) and column (1-5)"},

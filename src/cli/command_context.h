@@ -52,6 +52,7 @@ int RunBirth(CommandContext& c, Operands operands);
 // Its operands hold its own options too, as written.
 int RunCalendar(CommandContext& c, Operands operands);
 int RunSoundex(CommandContext& c, Operands operands);
+int RunDm(CommandContext& c, Operands operands);
 int RunAhnentafel(CommandContext& c, Operands operands);
 int RunChart(CommandContext& c, Operands operands);
 int RunCousin(CommandContext& c, Operands operands);

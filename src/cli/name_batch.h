@@ -1,5 +1,5 @@
-// The loop of a sub-command that answers names one at a time ("soundex"):
-// the names are its operands, or with none (or "-") one a line from
+// The loop of a sub-command that answers names one at a time ("soundex",
+// "dm"): the names are its operands, or with none (or "-") one a line from
 // standard input, however many lines and however long.
 #pragma once
 

@@ -1,14 +1,13 @@
 // "soundex": names from the operands, or one a line from standard input.
 //
-// Names go to the coder as the UTF-8 they arrive in: the coder counts only
-// A to Z and a to z as letters, and every byte of a UTF-8 sequence lies above
-// them, so the code is the one the screen gives and the shown name keeps
-// the characters as they were typed.
+// Names are read as the screen reads them (cli/name_text.h), so the code is
+// the one the screen gives and the name is shown as the screen shows it.
 #include <algorithm>
 #include <string>
 
 #include "cli/command_context.h"
 #include "cli/name_batch.h"
+#include "cli/name_text.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/surname_prefix.h"
@@ -19,8 +18,8 @@ namespace stirps {
 namespace {
 
 // Writes the answer for one entry; false when it holds no letter to code.
-bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
-  const std::string_view name = TextField(entry);
+bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit, NameReader& reader) {
+  const std::string_view name = reader.Read(TextField(entry));
   const SoundexKey key = SoundexKeyOf(name, previousDigit);
   if (key.nameStart == name.size()) return false;
   const std::string_view code(key.code.data(), key.code.size());
@@ -32,7 +31,7 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
   const std::string_view shown = name.substr(key.nameStart);
   const char first = key.code[0];  // the first letter as a capital, as it is shown
   c.out.Put(first);
-  c.out.Put(shown.substr(1));
+  reader.PutShown(c, shown.substr(1));
   c.out.Put('\t');
   c.out.Put(code);
   // The prefix test reads the shown name, whose first letter is a capital.
@@ -49,7 +48,8 @@ bool CodeOne(CommandContext& c, std::string_view entry, char& previousDigit) {
 
 int RunSoundex(CommandContext& c, Operands operands) {
   char previousDigit = '\0';
-  return AnswerNames(c, operands, [&](std::string_view entry) { return CodeOne(c, entry, previousDigit); });
+  NameReader reader;
+  return AnswerNames(c, operands, [&](std::string_view entry) { return CodeOne(c, entry, previousDigit, reader); });
 }
 
 }  // namespace stirps

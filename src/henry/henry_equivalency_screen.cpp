@@ -29,7 +29,9 @@ constexpr int kAnswerRows = 2;  // the letter, then its value
 
 HenryLetterEntry AskForLetter(Toolkit& p) {
   for (;;) {
-    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt);
+    // A typed Ł is no L here (L stands for 21): it is refused.
+    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt,
+                                              MarkedLetters::kAsStandIns);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
     if (read.request != HenryLetterRequest::kInvalid) return read;
     ShowInvalidNumber(p);

@@ -31,7 +31,9 @@ constexpr int kAnswerWidth = 76;
 
 std::string AskForNumber(Toolkit& p) {
   for (;;) {
-    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt);
+    // A typed Ł is no L here (L stands for 21): it is refused.
+    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt,
+                                              MarkedLetters::kAsStandIns);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
     if (parsed.valid) return parsed.number;
     ShowInvalidNumber(p);

@@ -58,19 +58,51 @@ constexpr int UnicodeToCp437(char32_t u) {
 // that every reading of the entry treats it as a character it does not take.
 inline constexpr int kStandInCode = 254;
 
-// The code a typed character is stored as: its own, or the stand-in. ASCII
-// is itself, its control codes included.
-constexpr int TypedCharacterCode(char32_t u) {
-  if (u < 0x80) return static_cast<int>(u);
-  const int code = UnicodeToCp437(u);
-  return code < 0 ? kStandInCode : code;
+// What one typed character is stored as: its own code (ASCII is itself,
+// its control codes included); a Latin letter with a mark that the page
+// lacks as its base letter (Ł as L, Œ as OE: a user without the key would
+// have typed those), which the page's own ä, é, ñ never need; anything else
+// as the stand-in.
+struct TypedCharacter {
+  std::array<char, 2> codes{};
+  std::size_t size = 0;
+  bool folded = false;  // a marked letter stored as its base letter
+
+  std::string_view Codes() const { return {codes.data(), size}; }
+};
+TypedCharacter ReadTypedCharacterBeyondAscii(char32_t u);
+inline TypedCharacter ReadTypedCharacter(char32_t u) {
+  if (u >= 0x80) return ReadTypedCharacterBeyondAscii(u);
+  return {{static_cast<char>(u)}, 1, false};
+}
+
+// What a malformed character is read as: it is stored as the stand-in.
+inline constexpr char32_t kMalformedCharacter = U'\uFFFD';
+
+// What a character the decoder has finished, or found malformed, is stored as.
+inline TypedCharacter ReadTypedCharacter(const Utf8Step& step) {
+  return ReadTypedCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter);
+}
+
+// Reads typed UTF-8 as the keyboard takes it, one character at a time:
+// onCharacter(u, stored) for each, u being kMalformedCharacter for a
+// malformed one (also one cut short at the end); none is dropped.
+template <class OnCharacter>
+void ReadTypedText(std::string_view utf8, OnCharacter&& onCharacter) {
+  Utf8Decoder decoder;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Step step = decoder.Feed(static_cast<unsigned char>(utf8[i]));
+    if (!step.again) ++i;
+    if (step.kind == Utf8Step::Kind::More) continue;
+    onCharacter(step.kind == Utf8Step::Kind::Character ? step.ch : kMalformedCharacter, ReadTypedCharacter(step));
+  }
+  if (decoder.Partial()) onCharacter(kMalformedCharacter, ReadTypedCharacter(kMalformedCharacter));
 }
 
 // Cell codes to UTF-8 (for output and for reading a screen in tests).
 std::string Cp437ToUtf8(std::string_view codes);
 
-// Typed UTF-8 to cell codes, as the keyboard takes it: a character the code
-// page lacks, or a malformed one, becomes the stand-in; none is dropped.
+// Typed UTF-8 to cell codes, as ReadTypedText reads it.
 std::string Utf8ToCp437(std::string_view utf8);
 
 namespace detail {

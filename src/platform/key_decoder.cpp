@@ -23,6 +23,8 @@ constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
 // What follows Esc to begin a control string: OSC, DCS, APC, PM, SOS.
 constexpr std::string_view kStringIntros = "]P_^X";
 
+int FoldedFlag(const TypedCharacter& typed) { return typed.folded ? keys::kFolded : 0; }
+
 // How a sequence begins.
 enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4, kEscControl = 8 };  // ESC [, ESC O, ESC [ [, ESC and a control
 
@@ -497,12 +499,13 @@ void KeyDecoder::TypedUtf8(unsigned char byte) {
   if (step.kind == Utf8Step::Kind::More) return;
   if (alt_) {
     Extended(keys::kUnknown);
-  } else if (step.kind == Utf8Step::Kind::Character) {
-    const int code = TypedCharacterCode(step.ch);
-    // A glyph whose code is a control code is text, never that control key.
-    Char(code < 0x20 ? code | keys::kLiteral : code);
   } else {
-    Char(kStandInCode);
+    const TypedCharacter typed = ReadTypedCharacter(step);
+    for (const char c : typed.Codes()) {
+      const int code = static_cast<unsigned char>(c);
+      // A glyph whose code is a control code is text, never that control key.
+      Char((code < 0x20 ? code | keys::kLiteral : code) | FoldedFlag(typed));
+    }
   }
   alt_ = false;
   if (step.again) Ground(byte);
@@ -588,7 +591,8 @@ void KeyDecoder::Paste(unsigned char byte) {
 void KeyDecoder::PastedUtf8(unsigned char byte) {
   const Utf8Step step = utf8_.Feed(byte);
   if (step.kind == Utf8Step::Kind::More) return;
-  Pasted(step.kind == Utf8Step::Kind::Character ? TypedCharacterCode(step.ch) : kStandInCode);
+  const TypedCharacter typed = ReadTypedCharacter(step);
+  for (const char c : typed.Codes()) Pasted(static_cast<unsigned char>(c) | FoldedFlag(typed));
   if (step.again) Paste(byte);
 }
 

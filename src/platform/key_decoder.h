@@ -1,12 +1,13 @@
 // Turns the bytes a terminal sends into classic key codes (see keys.h):
 // escape sequences of the common terminals, and Esc followed at once by a
 // key (Alt held), become extended keys; UTF-8 becomes code page 437, a
-// character the code page lacks the stand-in; a bracketed paste becomes
-// pasted characters up to its first line break, every escape sequence
-// inside it dropped whole. A complete sequence that
-// names no key becomes the unknown key (0, 0), consumed whole; a control
-// string (OSC, DCS, APC, PM, SOS: terminal replies and reports) is read
-// whole and gives nothing at all.
+// Latin letter with a mark that the page lacks its base letter (marked
+// kFolded), any other character it lacks the stand-in; a bracketed paste
+// becomes pasted characters up to its first line break, every escape
+// sequence inside it dropped whole. A complete sequence that names no key
+// becomes the unknown key (0, 0), consumed whole; a control string (OSC,
+// DCS, APC, PM, SOS: terminal replies and reports) is read whole and gives
+// nothing at all.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Key codes as the classic PC keyboard gives them: one character, or 0
 // followed by a scan code for an extended key.
 //
-// A character key may carry flags above its code (bits 8 and 9), so that
+// A character key may carry flags above its code (bits 8 to 10), so that
 // what a terminal sends can be told apart where the classic keyboard could
 // not have sent it:
 //  - kLiteral: a character to be stored as it stands. A typed ♪ has the code
@@ -10,6 +10,10 @@
 //    kLiteral). An entry takes it like a typed character; menus and "press
 //    any key" waits ignore it, so pasting can never choose or close
 //    anything. The decoder keeps a paste only up to its first line break.
+//  - kFolded: a Latin letter with a mark that code page 437 lacks, given as
+//    its base letter (Ł as L). Where letters stand for numbers (a Henry
+//    number) it is kept as the stand-in instead, so that it is refused
+//    rather than read as the letter it looks like.
 // An extended key never carries flags.
 #pragma once
 
@@ -28,10 +32,12 @@ inline constexpr int kDelete = 127;  // Ctrl+Backspace
 
 inline constexpr int kLiteral = 0x100;
 inline constexpr int kPasted = 0x200;
+inline constexpr int kFolded = 0x400;
 inline constexpr int kCodeMask = 0xFF;
 
 constexpr int CodeOf(int key) { return key & kCodeMask; }
 constexpr bool IsPasted(int key) { return (key & kPasted) != 0; }
+constexpr bool IsFolded(int key) { return (key & kFolded) != 0; }
 
 // Scan codes (the character that follows 0).
 // A complete sequence that names no key: a keystroke where any key will do,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "ui/key_input.h"
 #include "ui/toolkit.h"
@@ -35,7 +36,7 @@ void DrawField(Screen& s, const Field& f, const std::string& entry) {
 
 }  // namespace
 
-std::string ReadEntry(Toolkit& p, int lastColumn) {
+std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
   Screen& s = p.screen;
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
@@ -70,7 +71,10 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
       continue;
     }
     pasteRefused = false;
-    entry += static_cast<char>(keys::CodeOf(key));  // an extended key is kept as 0
+    // Each letter a marked one was folded to stands in where letters are
+    // numbers: Œ gives two. An extended key is kept as 0.
+    const bool standIn = keys::IsFolded(key) && marked == MarkedLetters::kAsStandIns;
+    entry += static_cast<char>(standIn ? kStandInCode : keys::CodeOf(key));
     changed = true;
   }
   s.image.cursorVisible = false;
@@ -78,14 +82,14 @@ std::string ReadEntry(Toolkit& p, int lastColumn) {
   return entry;
 }
 
-std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt) {
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt, MarkedLetters marked) {
   Screen& s = p.screen;
   // The earlier entry filled the field to the panel's frame, past the
   // blanks the routine asks for; the rest of the inside is blanked too.
   BlankPromptRow(p, row, std::max(blanks, kPanelInsideRight - kPromptCol + 1));
   s.Locate(row, kPromptCol);
   s.Print(prompt);
-  return ReadEntry(p, kPanelInsideRight);
+  return ReadEntry(p, kPanelInsideRight, marked);
 }
 
 }  // namespace stirps

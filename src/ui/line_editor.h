@@ -24,11 +24,16 @@ inline constexpr char kHiddenOnLeft = 17;  // ◄
 // extended key as character 0 (shown blank); a sequence that names no key
 // is passed over. Up to kMaxEntryLength characters: a key beyond them
 // beeps and is ignored (once for the rest of a paste).
-std::string ReadEntry(Toolkit& p, int lastColumn);
+//
+// A Latin letter with a mark that the code page lacks is stored as its
+// base letter (Ł as L), unless the entry's letters stand for numbers.
+enum class MarkedLetters { kAsBaseLetters, kAsStandIns };
+std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked = MarkedLetters::kAsBaseLetters);
 
 // The prompt convention: blank `blanks` cells of the row from column 20 (and
 // the rest of the panel's inside), show the prompt there and read the entry
 // in the field that follows it up to the panel's inside edge.
-std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt);
+std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt,
+                           MarkedLetters marked = MarkedLetters::kAsBaseLetters);
 
 }  // namespace stirps

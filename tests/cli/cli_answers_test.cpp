@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run_cli.h"
+#include "support/marked_letter_cases.h"
 
 namespace stirps::testing {
 namespace {
@@ -86,13 +87,73 @@ TEST(CliSoundex, NamesFromTheOperands) {
       {{"soundex", "o'brien", " 1smith"}, {0, "O'brien\tO165\nSmith\tS530\n", ""}},
       // Read as the prompt reads an entry: up to the first comma.
       {{"soundex", "Smith, John"}, {0, "Smith\tS530\n", ""}},
-      // Characters beyond A to Z are kept as typed and not coded.
+      // The code page's own letters with marks are shown as typed and not
+      // coded; one it lacks is read as its base letter, as on the screen.
       {{"soundex", "Müller"}, {0, "Müller\tM460\n", ""}},
+      {{"soundex", "Łukasiewicz"}, {0, "Lukasiewicz\tL222\n", ""}},
+      {{"soundex", "--plain", "Łukasiewicz"}, {0, "L222\n", ""}},
+      // A tab or a line break in a name is shown as its glyph, so that a
+      // name stays one field of one line.
+      {{"soundex", "Smith\tJohn", "Smith\nJohn"}, {0, "Smith○John\tS532\nSmith◙John\tS532\n", ""}},
       {{"soundex", "--plain", "Robert", "van Dyke"}, {0, "R163\nV532\n", ""}},
       // A name without a letter is refused; the others are still coded.
       {{"soundex", "Bb", "123", "", "A"}, {1, "Bb\tB000\nA\tA000\n",
                                           "stirps: name 2: Not a valid name.\nstirps: name 3: Not a valid name.\n"}},
   });
+}
+
+TEST(CliDm, NamesFromTheOperands) {
+  CheckAll({
+      {{"dm", "Peters", "Berlin"}, {0, "Peters\t734000 739400\nBerlin\t798600\n", ""}},
+      {{"dm", "--plain", "Peters", "Berlin"}, {0, "734000 739400\n798600\n", ""}},
+      {{"dm", "o'brien", " 1schwarzenegger"}, {0, "O'brien\t079600\nSchwarzenegger\t474659 479465\n", ""}},
+      {{"dm", "Nowy Targ, Poland"}, {0, "Nowy Targ\t673950\n", ""}},
+      // Letters with marks: Ł read as L; Ą, Ę and Ţ with rows of their own,
+      // shown as the screen would store them.
+      {{"dm", "Łukasiewicz"}, {0, "Lukasiewicz\t854740\n", ""}},
+      {{"dm", "brzęczy", "gąszczu", "ţamas"},
+       {0, "Brzeczy\t744000 746400 794400 794640\nGaszczu\t540000 564000\nTamas\t364000 464000\n", ""}},
+      {{"dm", "éregon", "Müller"}, {0, "Éregon\t095600\nMüller\t689000\n", ""}},
+      {{"dm", "Smith\tJohn"}, {0, "Smith○John\t463460 463600\n", ""}},
+      // A name without a letter is refused in the screen's words; the
+      // others are still coded.
+      {{"dm", "Bb", "123", "", "Ĳ", "Жуков"},
+       {1, "Bb\t700000\nIJ\t000000 040000\n",
+        "stirps: name 2: Not a valid name.\nstirps: name 3: Not a valid name.\nstirps: name 5: Not a valid name.\n"}},
+  });
+}
+
+// A character the code page lacks is read as the screen reads it: the name
+// shown is what an entry would hold.
+TEST(CliSoundex, CharactersOutsideTheCodePageAsTheScreenStoresThem) {
+  for (const MarkedLetterCase& c : kMarkedLetterCases) {
+    const std::string name = "Q" + std::string(c.typed);
+    const CliRun run = RunCli({"soundex", name});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\t')), "Q" + std::string(c.stored)) << c.typed;
+    EXPECT_EQ(run.status, 0) << c.typed;
+  }
+}
+
+// Names of every length up to a few words of eight bytes, with a byte that
+// is no printable ASCII in every place but the first: each is shown as the
+// screen shows it, wherever it stands.
+TEST(CliSoundex, EveryByteOfANameIsLookedAt) {
+  const struct {
+    char byte;
+    std::string_view shown;
+  } odd[] = {{'\t', "○"}, {'\x7F', "⌂"}, {'\x1F', "▼"}, {'\x80', "■"}};
+  for (std::size_t length = 2; length <= 18; ++length) {
+    for (std::size_t at = 1; at < length; ++at) {
+      for (const auto& o : odd) {
+        std::string name(length, 'a');
+        name[0] = 'B';
+        name[at] = o.byte;
+        const std::string shown = name.substr(0, at) + std::string(o.shown) + name.substr(at + 1);
+        const CliRun run = RunCli({"soundex", name});
+        EXPECT_EQ(run.out, shown + "\tB000\n") << length << " " << at;
+      }
+    }
+  }
 }
 
 TEST(CliAhnentafel, RelationshipsAndChartPlaces) {
@@ -162,6 +223,10 @@ TEST(CliHenry, NumbersAndLetters) {
       {{"henry", "1"}, {1, "", kBadNumber}},
       {{"henry", "102"}, {1, "", kBadNumber}},
       {{"henry", "1234567890123"}, {1, "", kBadNumber}},
+      // A letter with a mark is no letter here: 1Ł2 is not 1L2.
+      {{"henry", "1Ł2"}, {1, "", kBadNumber}},
+      {{"henry", "1Ø2"}, {1, "", kBadNumber}},
+      {{"henry-letter", "Ł"}, {1, "", kBadNumber}},
       {{"henry-letter", "k"}, {0, "The number equivalent of the letter K\nin the Modified Henry system is 20\n", ""}},
       {{"henry-letter", "--plain", "Z"}, {0, "35\n", ""}},
       {{"henry-letter", "0"},
@@ -180,6 +245,7 @@ TEST(CliUsage, HelpVersionAndFaultsOfTheCommandLine) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: stirps\n", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("  soundex [NAME...]"), std::string::npos);
+  EXPECT_NE(help.out.find("  dm [NAME...]"), std::string::npos);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(RunCli({"-h"}), help);
   EXPECT_EQ(RunCli({"weekday", "--help"}), help);

@@ -87,6 +87,21 @@ TEST(CliBatch, LineEndsOfEveryKind) {
   EXPECT_EQ(RunCli({"soundex", "--plain"}, "Robert\nvan Dyke\n"), (CliRun{0, "R163\nV532\n", ""}));
 }
 
+// A tab or a carriage return inside a line is part of the name, shown as
+// its glyph: the output keeps one line and one name field for each name.
+TEST(CliBatch, ControlCharactersStayInsideTheirField) {
+  EXPECT_EQ(RunCli({"soundex"}, "Smith\tJohn\nRo\rbert\n"), (CliRun{0, "Smith○John\tS532\nRo♪bert\tR163\n", ""}));
+  EXPECT_EQ(RunCli({"dm"}, "Smith\tJohn\n"), (CliRun{0, "Smith○John\t463460 463600\n", ""}));
+}
+
+TEST(CliBatch, DaitchMokotoffOneNameALine) {
+  EXPECT_EQ(RunCli({"dm"}, "Peters\r\n\nbrzęczy\n--\nŁukasiewicz"),
+            (CliRun{1, "Peters\t734000 739400\nBrzeczy\t744000 746400 794400 794640\nLukasiewicz\t854740\n",
+                    "stirps: line 2: Not a valid name.\nstirps: line 4: Not a valid name.\n"}));
+  EXPECT_EQ(RunCli({"dm", "--plain", "-"}, "Halberstadt\nMoskowitz\n"), (CliRun{0, "587433 587943\n645740\n", ""}));
+  EXPECT_EQ(RunCli({"dm"}, ""), (CliRun{0, "", ""}));
+}
+
 // A line is read up to its first 1024 bytes, and the rest of it streams
 // past: only a name that does not end within them is refused.
 TEST(CliBatch, LongLinesAreTooLongOnlyWhenTheNameIs) {

@@ -54,6 +54,10 @@ TEST(CliProcess, AnswersAndRefusals) {
   EXPECT_EQ(RunBinary("soundex", "printf 'Robert\\n\\nvan Dyke\\n' |"),
             (CliRun{1, "Robert\tR163\nVan Dyke\tV532\tAlso try coding without the prefix\n",
                     "stirps: line 2: Not a valid name.\n"}));
+  EXPECT_EQ(RunBinary("dm Łukasiewicz brzęczy"),
+            (CliRun{0, "Lukasiewicz\t854740\nBrzeczy\t744000 746400 794400 794640\n", ""}));
+  // A tab inside a name cannot split the tab-separated output.
+  EXPECT_EQ(RunBinary("soundex | cut -f2", "printf 'Smith\\tJohn\\n' |"), (CliRun{0, "S532\n", ""}));
 }
 
 }  // namespace

@@ -62,11 +62,19 @@ class InputTest(unittest.TestCase):
         self.wait_bar_on(10, 'the bar on "Quit"')
 
     def test_a_character_outside_the_code_page_is_kept(self):
+        # In a Henry number a letter with a mark is no letter: Ø stays ■.
         self.open_item(2, "Henry Menu", 0, "Enter number of descendant:")
         self.tmux.type_text("1Ø2")
         self.tmux.wait_for(lambda s: "Enter number of descendant: 1■2" in s, "the stand-in echoed")
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "That is an invalid number. Try again." in s, "the invalid-number box")
+
+    def test_a_letter_with_a_mark_is_coded_as_its_base_letter(self):
+        self.open_item(5, "Soundex Menu", 0, "Enter name:")
+        self.tmux.type_text("Łukasiewicz")
+        self.tmux.wait_for(lambda s: "Enter name: Lukasiewicz" in s, "the base letter echoed")
+        self.tmux.type("Enter")
+        self.tmux.wait_for(lambda s: "Soundex code for Lukasiewicz is L222" in s, "the code of Lukasiewicz")
 
     def test_cr_lf_is_one_return(self):
         self.tmux.type(*["Up"] * 5)

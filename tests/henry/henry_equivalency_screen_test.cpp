@@ -68,12 +68,14 @@ TEST(HenryEquivalency, ZeroShowsTheWholeTable) {
 }
 
 TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
-  // Empty, two characters, a digit, a "-", a blank, then codes 64, 91, 96
-  // and 123 on each side of the two letter ranges.
-  Harness h("<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>z<Enter>");
+  // Empty, two characters, a digit, a "-", a blank, codes 64, 91, 96 and
+  // 123 on each side of the two letter ranges, then letters with marks,
+  // which are no letters here (Ł is not L, 21).
+  Harness h("<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>"
+            "Ł<Enter>ä<Enter>z<Enter>");
   EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
-  EXPECT_EQ(h.Beeps(), 10);
-  EXPECT_EQ(h.Waits(), std::vector<double>(10, 2.0));
+  EXPECT_EQ(h.Beeps(), 12);
+  EXPECT_EQ(h.Waits(), std::vector<double>(12, 2.0));
   EXPECT_EQ(h.Text(3, 38, 37), "The number equivalent of the letter Z");
   EXPECT_EQ(h.Text(4, 39, 34), "in the Modified Henry system is 35");
 }

@@ -96,11 +96,13 @@ TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
 
 // Nothing typed vanishes: a Tab, a control key, a character outside the
 // code page and an extended key each stay between the digits and make the
-// number invalid.
+// number invalid. A letter with a mark is no letter here, typed or pasted:
+// 1Ł2 is not 1L2.
 TEST(HenryRelationship, EveryKeyTypedBetweenTheDigitsCounts) {
-  Harness h("1<Tab>2<Enter>1Ø2<Enter>1§2<Enter>1\x01" "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
+  Harness h("1<Tab>2<Enter>1Ø2<Enter>1Ł2<Enter><Paste>1Ł2</Paste><Enter>1€2<Enter>1§2<Enter>1\x01"
+            "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
   EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
-  EXPECT_EQ(h.Beeps(), 6);
+  EXPECT_EQ(h.Beeps(), 9);
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");
 }
 

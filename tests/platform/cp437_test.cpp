@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "support/marked_letter_cases.h"
 
 namespace stirps {
 namespace {
@@ -33,14 +34,24 @@ TEST(Cp437, LiteralsAreConvertedAtCompileTime) {
   EXPECT_EQ(title, std::string_view("\xC9\xCD Move \x19", 9));
 }
 
-// Typed text keeps one cell per character: what the code page lacks, and
-// what is not UTF-8 at all, becomes the stand-in ■.
-TEST(Cp437, CharactersOutsideTheCodePageBecomeTheStandIn) {
+// Typed text keeps every character: a letter with a mark that the page
+// lacks as its base letter, anything else it lacks, and what is not UTF-8
+// at all, as the stand-in ■.
+TEST(Cp437, TypedCharactersOutsideTheCodePage) {
+  for (const auto& c : testing::kMarkedLetterCases) {
+    EXPECT_EQ(Cp437ToUtf8(Utf8ToCp437(c.typed)), c.stored) << c.typed;
+  }
+  EXPECT_EQ(Utf8ToCp437("Łódź"), "L\xA2" "dz");
+  EXPECT_TRUE(ReadTypedCharacter(U'Ł').folded);
+  EXPECT_FALSE(ReadTypedCharacter(U'ä').folded);
+  EXPECT_FALSE(ReadTypedCharacter(U'€').folded);
+}
+
+TEST(Cp437, CharactersWithoutABaseLetterBecomeTheStandIn) {
   struct Case {
     std::string utf8, codes;
   } cases[] = {
       {"a€b😀c", "a\xFE" "b\xFE" "c"},
-      {"Øst", "\xFEst"},
       {"§¶•", "\x15\x14\x07"},  // glyphs of control codes keep those codes
       {"x\xC3", "x\xFE"},        // cut short at the end
       {"\x80y\xFFz", "\xFEy\xFEz"},  // stray bytes

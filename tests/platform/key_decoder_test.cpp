@@ -13,6 +13,7 @@ using Keys = std::vector<int>;
 
 constexpr int kLit = 0x100;            // a character that is text, never a control key
 constexpr int kPaste = 0x100 | 0x200;  // a pasted character
+constexpr int kFold = 0x400;           // a letter with a mark, as its base letter
 
 Keys Drain(KeyDecoder& d) {
   Keys keys;
@@ -272,6 +273,8 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
   const Case cases[] = {
       {"in the code page", "é ß ñ", {130, ' ', 225, ' ', 164}},
       {"not in the code page: the stand-in", "a€b日", {'a', 254, 'b', 254}},
+      {"a letter with a mark: its base letter", "Łą", {'L' | kFold, 'a' | kFold}},
+      {"a ligature: two letters", "œ", {'o' | kFold, 'e' | kFold}},
       {"glyphs of control codes are text", "☺♪◘←○", {1 | kLit, 13 | kLit, 8 | kLit, 27 | kLit, 9 | kLit}},
       {"§ ¶ •", "§¶•", {21 | kLit, 20 | kLit, 7 | kLit}},
       {"broken character, then what broke it", "\xC3x", {254, 'x'}},
@@ -300,7 +303,7 @@ TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
       {"LF lines", Pasting("ab\ncd"), {'a' | kPaste, 'b' | kPaste}},
       {"a Tab is a character", Pasting("a\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
       {"Backspace is a character", Pasting("a\x7f"), {'a' | kPaste, 127 | kPaste}},
-      {"UTF-8", Pasting("Øé"), {254 | kPaste, 130 | kPaste}},
+      {"UTF-8", Pasting("Øé€"), {'O' | kFold | kPaste, 130 | kPaste, 254 | kPaste}},
       {"a line break first", Pasting("\rSmith"), {}},
       {"after the end mark, keys are typed again", Pasting("a") + "\rb", {'a' | kPaste, 13, 'b'}},
   };

@@ -27,7 +27,7 @@ TEST(KeyScript, ModifiedKeysAndAlt) {
 
 // Plain text is read as a terminal's keys are.
 TEST(KeyScript, TextAsTheTerminalTypesIt) {
-  EXPECT_EQ(ParseKeyScript("1Ø2♪"), (Keys{'1', 254, '2', 13 | 0x100}));
+  EXPECT_EQ(ParseKeyScript("1Ø2♪€"), (Keys{'1', 'O' | 0x400, '2', 13 | 0x100, 254}));
 }
 
 TEST(KeyScript, PastesAsABracketedPaste) {

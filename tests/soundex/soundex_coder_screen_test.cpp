@@ -173,17 +173,21 @@ TEST(SoundexCoder, EntryStaysInsideThePanel) {
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Abcdefghijklmno... is A123");
 }
 
-// The whole entry is coded however long, and a character the code page
-// lacks is kept as a non-letter.
+// The whole entry is coded however long; a letter with a mark that the
+// code page lacks is coded as its base letter, typed or pasted, while the
+// page's own accented letters and characters with no Latin letter are
+// non-letters.
 TEST(SoundexCoder, LongAndForeignNames) {
   struct Case {
     std::string typed, sentence;
   } cases[] = {
       {"1234567890123456789012345Smith", "Soundex code for Smith is S530"},
       {std::string(35, '-') + "Smith", "Soundex code for Smith is S530"},  // 40 characters
-      {"Øst", "Soundex code for St is S300"},
-      {"Łukasz", "Soundex code for Ukasz is U220"},
-      {"Dvořák", "Soundex code for Dvo■ák is D120"},
+      {"Øst", "Soundex code for Ost is O230"},
+      {"Łukasiewicz", "Soundex code for Lukasiewicz is L222"},
+      {"<Paste>Łukasiewicz</Paste>", "Soundex code for Lukasiewicz is L222"},
+      {"Dvořák", "Soundex code for Dvorák is D162"},
+      {"Жуков Tal", "Soundex code for Tal is T400"},
   };
   for (const auto& c : cases) {
     Harness h(c.typed + "<Enter>");

@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "support/harness.h"
+#include "support/marked_letter_cases.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 
@@ -42,7 +43,8 @@ TEST(LineEditor, EditingKeys) {
       {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
       {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
-      {"1Ø2<Enter>", "1\xFE" "2"},          // not in the code page: the stand-in
+      {"1€2<Enter>", "1\xFE" "2"},          // not in the code page: the stand-in
+      {"1Ø2<Enter>", "1O2"},                 // a letter with a mark the page lacks: its base letter
       {"日本<Enter>", "\xFE\xFE"},
       {"§¶•♪◘←<Enter>", "\x15\x14\x07\x0D\x08\x1B"},  // glyphs of control codes are text, not keys
       {"Sm<Paste>ith</Paste><Enter>", "Smith"},
@@ -51,6 +53,30 @@ TEST(LineEditor, EditingKeys) {
       {"<Enter>", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Typed(c.keys), c.entry) << c.keys;
+}
+
+// What the key decoder makes of a character the code page lacks is what
+// the entry keeps, typed or pasted alike.
+TEST(LineEditor, CharactersOutsideTheCodePageTypedAndPasted) {
+  for (const auto& c : kMarkedLetterCases) {
+    const std::string typed(c.typed);
+    EXPECT_EQ(Cp437ToUtf8(Typed("a" + typed + "<Enter>")), "a" + std::string(c.stored)) << typed;
+    EXPECT_EQ(Cp437ToUtf8(Typed("<Paste>a" + typed + "</Paste><Enter>")), "a" + std::string(c.stored)) << typed;
+  }
+}
+
+// Where letters stand for numbers, a letter with a mark is no letter: each
+// letter it would be folded to is kept as the stand-in, and shown so.
+TEST(LineEditor, AnEntryOfNumbersKeepsMarkedLettersAsStandIns) {
+  for (const std::string keys : {"1Łä€Œ<Enter>", "<Paste>1Łä€Œ</Paste><Enter>"}) {
+    Harness h(keys);
+    h.ui.screen.Locate(13, 20);
+    std::string entry;
+    ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight, MarkedLetters::kAsStandIns); }),
+              RunEnd::Returned);
+    EXPECT_EQ(Cp437ToUtf8(entry), "1■ä■■■") << keys;
+    EXPECT_EQ(h.Text(13, 20, 6), "1■ä■■■");
+  }
 }
 
 TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
@@ -82,7 +108,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
 }
 
 TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
-  Harness h("<Tab>\x01Ø§<Alt-x>");
+  Harness h("<Tab>\x01€§<Alt-x>");
   h.ui.screen.Locate(13, 20);
   EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(13, 20, 6), "○☺■§  ");
