@@ -43,7 +43,8 @@ namespace {
 using namespace stirps;
 
 // The terminal every figure but the last tours is measured on.
-const TerminalTraits kXterm = TraitsFor(nullptr, "xterm-256color", nullptr, nullptr);
+// (Each TERM's traits come from this machine's terminfo entry for it.)
+const TerminalTraits kXterm = TraitsForTerm("xterm-256color");
 
 struct Totals {
   long bytes = 0, changedCells = 0, frames = 0, ncurses = -1;  // -1: not measured
@@ -228,10 +229,10 @@ int main(int argc, char** argv) {
     try {
       cases.push_back(Tour("tour, then Quit", script, kXterm));
       cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
-                           TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)));
-      cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsFor("1", "xterm-256color", nullptr, nullptr)));
+                           TraitsForTerm("xterm-256color", nullptr, "truecolor")));
+      cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsForTerm("xterm-256color", "1")));
       cases.push_back(Tour("tour, then Quit (tmux-256color: moves and repeats, blanks written)", script,
-                           TraitsFor(nullptr, "tmux-256color", nullptr, nullptr)));
+                           TraitsForTerm("tmux-256color")));
       cases.push_back(Tour("tour, then Quit (a TERM that does not erase in colour)", script, TerminalTraits{}));
     } catch (const KeyScriptError& e) {
       std::cerr << "stirps-frame-bytes: " << e.what() << '\n';

@@ -1,14 +1,16 @@
-// The sixteen text colours in the classic order, as 24-bit RGB. Colour 6 is
-// brown (#AA5500), not dark yellow.
+// The sixteen text colours: their names in the classic order, in which 8 to
+// 15 are the bright forms of 0 to 7, and their classic look as 24-bit RGB.
+// Colour 6 is brown (#AA5500), not dark yellow.
 #pragma once
 
 #include <array>
 
 namespace stirps {
 
-inline constexpr int kBlack = 0;
-inline constexpr int kBlue = 1;
-inline constexpr int kBrown = 6;
+enum Colour : int {
+  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
+  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
+};
 
 inline constexpr std::array<unsigned, 16> kClassicPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

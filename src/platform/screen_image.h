@@ -18,6 +18,12 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// The parts of an attribute byte.
+inline constexpr int kBlinkBit = 0x80;
+constexpr int ForegroundOf(int attr) { return attr & 0x0F; }
+constexpr int BackgroundOf(int attr) { return (attr >> 4) & 7; }
+constexpr bool Blinks(int attr) { return (attr & kBlinkBit) != 0; }
+
 struct ScreenImage {
   std::array<Cell, kScreenCells> cells{};
   int cursorRow = 1;  // 1-based; may stand one row below the screen after a line ends on row 25

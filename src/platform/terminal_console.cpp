@@ -14,7 +14,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 
+#include "platform/escapes.h"
 #include "platform/keys.h"
 #include "platform/terminal_modes.h"
 
@@ -76,6 +78,8 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int i
     error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
     return nullptr;
   }
+  const std::optional<TerminalTraits> traits = TraitsOfThisTerminal(error);
+  if (!traits) return nullptr;
   const int own = OpenOwnOutput(out);
   int foundFlags = -1;
   if (own < 0) {
@@ -84,7 +88,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int i
     if (foundFlags >= 0) fcntl(out, F_SETFL, foundFlags | O_NONBLOCK);
   }
   return std::unique_ptr<TerminalConsole>(
-      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, ModeFromEnvironment(),
+      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, *traits,
                           KeyDialectFor(std::getenv("TERM"))));
 }
 
@@ -195,6 +199,7 @@ void TerminalConsole::CheckSize() {
     cols_ = ws.ws_col;
   }
   tooSmall_ = rows_ < kScreenRows || cols_ < kScreenCols;
+  renderer_.SetTerminalSize(rows_, cols_);
 }
 
 void TerminalConsole::ShowNotice() {
@@ -204,13 +209,13 @@ void TerminalConsole::ShowNotice() {
       "Make it larger to go on,",
       "or press q to quit.",
   };
-  std::string out = "\x1b[0m" + Reset({DECMode::CursorShown}) + "\x1b[H\x1b[2J";
+  std::string out = esc::DefaultRendition() + esc::ResetMode(esc::DECMode::CursorShown) + esc::ClearScreen();
   const int top = std::max(1, (rows_ - kNoticeLines) / 2 + 1);
   for (int i = 0; i < kNoticeLines; ++i) {
     int width = 0;  // in characters, not bytes
     for (char c : lines[i]) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     const int col = std::max(1, (cols_ - width) / 2 + 1);
-    out += "\x1b[" + std::to_string(top + i) + ";" + std::to_string(col) + "H" + lines[i];
+    out += esc::CursorTo(top + i, col) + lines[i];
   }
   Write(out);
   renderer_.Invalidate();  // cleared, and the cursor hidden, behind the renderer's back

@@ -1,31 +1,33 @@
 #include "platform/terminal_modes.h"
 
+#include "platform/escapes.h"
+
 namespace stirps {
 
 namespace {
 
-constexpr char kCsi[] = "\x1b[";
-constexpr char kDefaultColours[] = "\x1b[0m";
-constexpr char kEraseToEnd[] = "\x1b[J";
-constexpr char kKeypadNumeric[] = "\x1b>";
+using esc::DECMode;
 
-std::string DecModes(std::initializer_list<DECMode> modes, char final) {
-  std::string out = std::string(kCsi) + "?";
-  bool first = true;
-  for (DECMode m : modes) {
-    if (!first) out += ';';
-    out += std::to_string(static_cast<int>(m));
-    first = false;
-  }
-  return out + final;
+// The DEC private modes of the run: whether each is set while the program
+// runs; at every restore each goes back to the other state, the one a
+// shell expects. Each is sent in a sequence of its own.
+struct RunMode {
+  DECMode mode;
+  bool setWhileRunning;
+};
+constexpr RunMode kRunModes[] = {
+    {DECMode::CursorShown, false},
+    {DECMode::LineWrap, false},
+    {DECMode::BracketedPaste, true},
+};
+
+std::string Modes(bool running) {
+  std::string out;
+  for (const RunMode& m : kRunModes) out += m.setWhileRunning == running ? esc::SetMode(m.mode) : esc::ResetMode(m.mode);
+  return out;
 }
 
-std::string MoveTo(int row, int col) { return kCsi + std::to_string(row) + ";" + std::to_string(col) + "H"; }
-
 }  // namespace
-
-std::string Set(std::initializer_list<DECMode> modes) { return DecModes(modes, 'h'); }
-std::string Reset(std::initializer_list<DECMode> modes) { return DecModes(modes, 'l'); }
 
 termios RawModes(const termios& found) {
   termios raw = found;
@@ -38,16 +40,16 @@ termios RawModes(const termios& found) {
   return raw;
 }
 
-std::string SetUpSequence() {
-  return Reset({DECMode::CursorShown, DECMode::LineWrap}) + Set({DECMode::BracketedPaste}) + kKeypadNumeric;
-}
+std::string SetUpSequence() { return Modes(true) + esc::KeypadNumeric(); }
 
 std::string RestoreSequence(int row, int col) {
-  std::string out = kDefaultColours;
-  if (row > 0) out += MoveTo(row, col) + kEraseToEnd;
-  return out + Set({DECMode::CursorShown, DECMode::LineWrap}) + Reset({DECMode::BracketedPaste});
+  std::string out = esc::DefaultRendition();
+  if (row > 0) out += esc::CursorTo(row, col) + esc::EraseToScreenEnd();
+  return out + Modes(false);
 }
 
-std::string ScrollOffSequence(int rows) { return MoveTo(rows, 1) + std::string(static_cast<std::size_t>(rows), '\n'); }
+std::string ScrollOffSequence(int rows) {
+  return esc::CursorTo(rows, 1) + std::string(static_cast<std::size_t>(rows), '\n');
+}
 
 }  // namespace stirps

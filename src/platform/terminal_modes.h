@@ -4,20 +4,9 @@
 
 #include <termios.h>
 
-#include <initializer_list>
 #include <string>
 
 namespace stirps {
-
-// DEC private modes: set with CSI ? n h, reset with CSI ? n l.
-enum class DECMode : int {
-  LineWrap = 7,
-  CursorShown = 25,
-  BracketedPaste = 2004,
-};
-
-std::string Set(std::initializer_list<DECMode> modes);
-std::string Reset(std::initializer_list<DECMode> modes);
 
 // The termios modes of the program's run, from those found: raw keys, no
 // echo, no signals from Ctrl+C or Ctrl+Z, output as it is written.
@@ -27,10 +16,10 @@ termios RawModes(const termios& found);
 // cell of the screen never scrolls it), bracketed paste, keypad numeric.
 std::string SetUpSequence();
 
-// Hands the terminal back: default colours, the cursor at row, col with
-// everything from there to the end of the screen erased (row 0 leaves the
-// cursor where it is and erases nothing), cursor shown, line wrap on,
-// bracketed paste off.
+// Hands the terminal back: the terminal's own colours, the cursor at row,
+// col with everything from there to the end of the screen erased (row 0
+// leaves the cursor where it is and erases nothing), and every mode of
+// the run as a shell expects it.
 std::string RestoreSequence(int row, int col);
 
 // Pushes what the terminal shows into its scrollback: as many line feeds

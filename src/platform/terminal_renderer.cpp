@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/cp437.h"
-#include "platform/palette.h"
+#include "platform/escapes.h"
 
 namespace stirps {
 
@@ -15,112 +15,36 @@ namespace {
 
 static_assert(sizeof(Cell) == 2, "rows of cells are compared as bytes");
 
-// Classic colour order (black, blue, green, cyan, red, magenta, brown, grey)
-// to ANSI's (black, red, green, yellow, blue, magenta, cyan, white).
-constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr int kBlinkBit = 0x80;
-constexpr std::uint8_t kFullBlock = 219;
-
-void AppendNumber(std::string& out, int n) {
-  char buffer[16];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-  out.append(buffer, end);
-}
-
-// A control sequence with one number, left out when it is 1 (the default).
-void AppendCsi(std::string& out, int n, char final) {
-  out += "\x1b[";
-  if (n != 1) AppendNumber(out, n);
-  out += final;
-}
-
-// A colour change: select graphic rendition with the given parameters.
-std::string Sgr(const std::string& params) { return "\x1b[" + params + 'm'; }
-
-std::string Csi(int n, char final) {
-  std::string s;
-  AppendCsi(s, n, final);
-  return s;
-}
-
 // Cells that show as an empty cell of their background colour.
 bool IsBlank(std::uint8_t code) { return kCp437Glyphs[code] == U' '; }
 
 bool IsOneByte(std::uint8_t code) { return kCp437Glyphs[code] < 0x80; }
 
-void AppendRgb(std::string& out, int lead, int colour) {
-  const unsigned rgb = kClassicPalette[static_cast<std::size_t>(colour)];
-  AppendNumber(out, lead);
-  out += ";2;";
-  AppendNumber(out, static_cast<int>(rgb >> 16));
-  out += ';';
-  AppendNumber(out, static_cast<int>((rgb >> 8) & 0xFF));
-  out += ';';
-  AppendNumber(out, static_cast<int>(rgb & 0xFF));
-}
-
-// What an attribute means on a monochrome terminal.
-struct MonoLook {
-  bool reverse, bold, blink;
-  friend bool operator==(const MonoLook&, const MonoLook&) = default;
-};
-
-MonoLook MonoOf(int attr) {
-  const int bg = (attr >> 4) & 7;
-  return {bg != kBlack && bg != kBlue, (attr & 8) != 0, (attr & kBlinkBit) != 0};
-}
-
-int Foreground(int attr) { return attr & 0x0F; }
-int Background(int attr) { return (attr >> 4) & 7; }
+constexpr char kCarriageReturn[] = "\r";
+constexpr char kLineFeed = '\n', kBackspace = '\b';
+// A cost that no choice has.
+constexpr std::size_t kUnavailable = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
-void TerminalRenderer::AppendColour(std::string& out, bool background, int colour) const {
-  if (traits_.colours == Colours::TrueColour) {
-    AppendRgb(out, background ? 48 : 38, colour);
-  } else if (traits_.colours == Colours::Ansi256 && colour == kBrown) {
-    out += background ? "48;5;" : "38;5;";
-    AppendNumber(out, k256ColourBrown);
-  } else if (background) {
-    AppendNumber(out, 40 + kAnsiOf[static_cast<std::size_t>(colour)]);
-  } else {
-    AppendNumber(out, (colour < 8 ? 30 : 90) + kAnsiOf[static_cast<std::size_t>(colour & 7)]);
-  }
+void TerminalRenderer::SetTerminalSize(int rows, int cols) {
+  if (rows == terminalRows_ && cols == terminalCols_) return;
+  terminalRows_ = rows;
+  terminalCols_ = cols;
+  Invalidate();
 }
 
-void TerminalRenderer::AppendAttrChange(std::string& params, int from, int to) const {
-  auto next = [&]() -> std::string& {
-    if (!params.empty()) params += ';';
-    return params;
-  };
-  const bool fresh = from < 0;
-  if (traits_.colours == Colours::Mono) {
-    const MonoLook was = fresh ? MonoLook{false, false, false} : MonoOf(from), now = MonoOf(to);
-    if (was.bold != now.bold) next() += now.bold ? "1" : "22";
-    if (was.reverse != now.reverse) next() += now.reverse ? "7" : "27";
-  } else {
-    if (fresh || Foreground(from) != Foreground(to)) AppendColour(next(), false, Foreground(to));
-    if (fresh || Background(from) != Background(to)) AppendColour(next(), true, Background(to));
-  }
-  const bool blinkWas = !fresh && (from & kBlinkBit) != 0, blinkNow = (to & kBlinkBit) != 0;
-  if (blinkWas != blinkNow) next() += blinkNow ? "5" : "25";
+bool TerminalRenderer::CanEraseToLineEnd() const {
+  return encoder_.ErasesInOwnColours() || terminalCols_ == kScreenCols;
 }
 
-std::string TerminalRenderer::AttrSequence(int attr) const {
-  std::string params = "0";
-  AppendAttrChange(params, -1, attr);
-  return Sgr(params);
+bool TerminalRenderer::CanEraseToScreenEnd() const {
+  return encoder_.ErasesInOwnColours() || (terminalCols_ == kScreenCols && terminalRows_ == kScreenRows);
 }
 
 void TerminalRenderer::SetAttr(int attr, std::string& out) {
   if (attr == attr_) return;
-  if (attr_ < 0) {
-    out += AttrSequence(attr);
-  } else {
-    std::string params;  // only what changed
-    AppendAttrChange(params, attr_, attr);
-    if (!params.empty()) out += Sgr(params);
-  }
+  out += attr_ < 0 ? encoder_.Sequence(attr) : encoder_.Change(attr_, attr);
   attr_ = attr;
 }
 
@@ -128,30 +52,20 @@ bool TerminalRenderer::IsCursorCell(int row, int col) const {
   return row == cursorRow_ && col == cursorCol_;
 }
 
-bool TerminalRenderer::LooksSame(int attrA, int attrB) const {
-  if (((attrA ^ attrB) & kBlinkBit) != 0) return false;
-  if (traits_.colours == Colours::Mono) return MonoOf(attrA).reverse == MonoOf(attrB).reverse;
-  return Background(attrA) == Background(attrB);
-}
-
-bool TerminalRenderer::Erasable(int attr) const {
-  // Erased cells take the background colour, never reverse video or blink.
-  return (attr & kBlinkBit) == 0 && !(traits_.colours == Colours::Mono && MonoOf(attr).reverse);
-}
-
 bool TerminalRenderer::Shows(const ScreenImage& next, int row, int col) const {
+  if (sendAll_) return false;
   const Cell& shown = shown_.At(row, col);
   const Cell& wanted = next.At(row, col);
   // A blank shows only its background: its foreground cannot be seen,
   // except under the cursor, which some terminals draw in that colour.
   if (IsCursorCell(row, col)) return shown == wanted && !erased_[Index(row, col)];
   if (shown == wanted) return true;
-  return IsBlank(shown.ch) && IsBlank(wanted.ch) && LooksSame(shown.attr, wanted.attr);
+  return IsBlank(shown.ch) && IsBlank(wanted.ch) && encoder_.LooksSame(shown.attr, wanted.attr);
 }
 
 int TerminalRenderer::AttrFor(const Cell& wanted, int row, int col) const {
   if (attr_ < 0 || !IsBlank(wanted.ch) || IsCursorCell(row, col)) return wanted.attr;
-  if (LooksSame(attr_, wanted.attr)) return attr_;
+  if (encoder_.LooksSame(attr_, wanted.attr)) return attr_;
   // New colours are needed anyway: take the foreground that the next
   // character to be written wants, so that only its background changes then.
   const int fg = nextFg_[Index(row, col)];
@@ -164,14 +78,7 @@ std::string TerminalRenderer::PlanMove(int fromRow, int fromCol, int row, int co
   // followed by one of the column is often shorter, and so is writing
   // again cells that already show what is wanted. Column and row moves
   // are used only where the terminal is known to take them.
-  const bool ecma = traits_.columnMoves;
-  std::string best = "\x1b[";
-  AppendNumber(best, row);
-  if (col != 1) {
-    best += ';';
-    AppendNumber(best, col);
-  }
-  best += 'H';
+  std::string best = esc::CursorTo(row, col);
   if (fromRow <= 0) return best;
   std::string verticals[2];
   int nVerticals = 0;
@@ -179,27 +86,27 @@ std::string TerminalRenderer::PlanMove(int fromRow, int fromCol, int row, int co
     verticals[nVerticals++] = "";
   } else {
     if (row > fromRow && row - fromRow <= 3) {
-      verticals[nVerticals++].assign(static_cast<std::size_t>(row - fromRow), '\n');  // never from the last row
+      verticals[nVerticals++].assign(static_cast<std::size_t>(row - fromRow), kLineFeed);  // never from the last row
     } else {
-      verticals[nVerticals++] = Csi(std::abs(row - fromRow), row > fromRow ? 'B' : 'A');
+      verticals[nVerticals++] = row > fromRow ? esc::CursorDown(row - fromRow) : esc::CursorUp(fromRow - row);
     }
-    if (ecma) verticals[nVerticals++] = Csi(row, 'd');
+    if (traits_.rowMoves) verticals[nVerticals++] = esc::CursorRow(row);
   }
   // Horizontal moves that keep the column's row.
   std::string horizontals[4];
   int nHorizontals = 0;
   if (col == 1) {
-    horizontals[nHorizontals++] = "\r";
+    horizontals[nHorizontals++] = kCarriageReturn;
   } else {
-    horizontals[nHorizontals++] = "\r" + Csi(col - 1, 'C');
-    if (ecma) horizontals[nHorizontals++] = Csi(col, 'G');
+    horizontals[nHorizontals++] = kCarriageReturn + esc::CursorForward(col - 1);
+    if (traits_.columnMoves) horizontals[nHorizontals++] = esc::CursorColumn(col);
   }
   if (fromCol > 0 && col == fromCol) horizontals[nHorizontals++] = "";
   if (fromCol > 0 && col < fromCol) {
     horizontals[nHorizontals++] =
-        fromCol - col <= 3 ? std::string(static_cast<std::size_t>(fromCol - col), '\b') : Csi(fromCol - col, 'D');
+        fromCol - col <= 3 ? std::string(static_cast<std::size_t>(fromCol - col), kBackspace) : esc::CursorBack(fromCol - col);
   }
-  if (fromCol > 0 && col > fromCol) horizontals[nHorizontals++] = Csi(col - fromCol, 'C');
+  if (fromCol > 0 && col > fromCol) horizontals[nHorizontals++] = esc::CursorForward(col - fromCol);
   const std::size_t shortestVertical =
       std::min_element(verticals, verticals + nVerticals, [](auto& a, auto& b) { return a.size() < b.size(); }) -
       verticals;
@@ -222,7 +129,7 @@ std::string TerminalRenderer::PlanMove(int fromRow, int fromCol, int row, int co
       rewriteFrom = from;
     }
   };
-  if (col > 1) considerRewrite("\r", 1);
+  if (col > 1) considerRewrite(kCarriageReturn, 1);
   if (fromCol > 0 && col > fromCol) considerRewrite("", fromCol);
   return best;
 }
@@ -239,29 +146,28 @@ void TerminalRenderer::MoveTo(int row, int col, std::string& out) {
   col_ = col;
 }
 
-void TerminalRenderer::Clear(const ScreenImage& next, std::string& out) {
+bool TerminalRenderer::Clear(const ScreenImage& next, std::string& out) {
   row_ = 1;
   col_ = 1;
-  if (!traits_.backgroundErase) {
-    out += "\x1b[0m\x1b[H\x1b[2J";
+  if (!CanEraseToScreenEnd() || !(traits_.backgroundErase || encoder_.ErasesInOwnColours())) {
+    out += esc::DefaultRendition() + esc::ClearScreen();
     attr_ = -1;
-    return;
+    return false;
   }
   // The look most blanks have (their background, or reverse video or not
   // in monochrome): the rest is drawn over it. Of that look, the commonest
   // attribute.
   std::array<int, 256> count{};
-  std::array<int, 8> byLook{};
-  auto lookOf = [&](int attr) { return traits_.colours == Colours::Mono ? int{MonoOf(attr).reverse} : Background(attr); };
+  std::array<int, 16> byLook{};
   for (const Cell& cell : next.cells) {
     if (!IsBlank(cell.ch) || !Erasable(cell.attr)) continue;
     ++count[cell.attr];
-    ++byLook[static_cast<std::size_t>(lookOf(cell.attr))];
+    ++byLook[static_cast<std::size_t>(encoder_.BlankLook(cell.attr))];
   }
   const int look = static_cast<int>(std::max_element(byLook.begin(), byLook.end()) - byLook.begin());
   int best = -1;
   for (int a = 0; a < 256; ++a) {
-    if (count[static_cast<std::size_t>(a)] > 0 && lookOf(a) == look &&
+    if (count[static_cast<std::size_t>(a)] > 0 && encoder_.BlankLook(a) == look &&
         (best < 0 || count[static_cast<std::size_t>(a)] > count[static_cast<std::size_t>(best)])) {
       best = a;
     }
@@ -269,20 +175,21 @@ void TerminalRenderer::Clear(const ScreenImage& next, std::string& out) {
   if (best < 0) best = 0x07;  // no blank to erase: the default colours
   attr_ = -1;
   SetAttr(best, out);
-  out += "\x1b[H\x1b[2J";
+  out += esc::ClearScreen();
   for (Cell& cell : shown_.cells) cell = {' ', static_cast<std::uint8_t>(best)};
   erased_.set();
+  return true;
 }
 
 int TerminalRenderer::EraseRun(const ScreenImage& next, int row, int col, std::string& out) {
   const Cell& first = next.At(row, col);
-  if (!traits_.backgroundErase || !IsBlank(first.ch) || IsCursorCell(row, col) || !Erasable(first.attr)) return 0;
+  if (!IsBlank(first.ch) || IsCursorCell(row, col) || !Erasable(first.attr)) return 0;
   // The run of blanks that look like the first, and the last of them that
   // has to be sent.
   int end = col, last = col;
   for (int c = col + 1; c <= kScreenCols; ++c) {
     const Cell& cell = next.At(row, c);
-    if (!IsBlank(cell.ch) || !LooksSame(cell.attr, first.attr) || IsCursorCell(row, c)) break;
+    if (!IsBlank(cell.ch) || !encoder_.LooksSame(cell.attr, first.attr) || IsCursorCell(row, c)) break;
     end = c;
     if (!Shows(next, row, c)) last = c;
   }
@@ -299,19 +206,19 @@ int TerminalRenderer::EraseRun(const ScreenImage& next, int row, int col, std::s
   };
   const int length = last - col + 1;
   std::size_t written = static_cast<std::size_t>(length);
-  if (traits_.repeat && length > 1) written = std::min(written, 1 + Csi(length - 1, 'b').size());
+  if (traits_.repeat && length > 1) written = std::min(written, 1 + esc::RepeatCharacter(length - 1).size());
   const std::size_t writeCost = written + onwards(last == kScreenCols ? 0 : last + 1);
-  const std::string ech = Csi(length, 'X');
-  const std::size_t echCost = ech.size() + onwards(col);
-  const bool toEnd = end == kScreenCols;
-  const std::string el = "\x1b[K", ed = "\x1b[J";  // to the end of the row, of the screen
+  const std::string ech = esc::EraseCharacters(length);
+  const std::size_t echCost = traits_.eraseCharacters ? ech.size() + onwards(col) : kUnavailable;
+  const std::string el = esc::EraseToLineEnd(), ed = esc::EraseToScreenEnd();
+  const std::size_t elCost = end == kScreenCols && CanEraseToLineEnd() ? el.size() : kUnavailable;
   // Erasing the rest of the screen saves the rows below as well.
   const bool toScreenEnd = static_cast<int>(Index(row, col)) >= blankTailFrom_;
   bool laterRows = false;
   for (int r = row + 1; r <= kScreenRows && toScreenEnd; ++r) laterRows = laterRows || rowChanged_[static_cast<std::size_t>(r)];
-  const bool useEd = toScreenEnd && (laterRows || std::min(echCost, el.size()) < writeCost);
-  if (!useEd && std::min(echCost, toEnd ? el.size() : echCost) >= writeCost) return 0;
-  const bool useEl = !useEd && toEnd && el.size() <= echCost;
+  const bool useEd = toScreenEnd && (laterRows || std::min(echCost, ed.size()) < writeCost);
+  if (!useEd && std::min(echCost, elCost) >= writeCost) return 0;
+  const bool useEl = !useEd && elCost <= echCost;
   out += useEd ? ed : useEl ? el : ech;
   const int to = useEd || useEl ? kScreenCols : last;
   for (int r = row; r <= (useEd ? kScreenRows : row); ++r) {
@@ -336,7 +243,7 @@ int TerminalRenderer::RepeatRun(const ScreenImage& next, int row, int col, std::
   }
   const int count = last - col;
   if (count < 1) return col;
-  const std::string rep = Csi(count, 'b');
+  const std::string rep = esc::RepeatCharacter(count);
   if (rep.size() >= static_cast<std::size_t>(count)) return col;
   out += rep;
   for (int c = col + 1; c <= last; ++c) {
@@ -348,12 +255,10 @@ int TerminalRenderer::RepeatRun(const ScreenImage& next, int row, int col, std::
 }
 
 const ScreenImage& TerminalRenderer::AsShown(const ScreenImage& next) {
-  if (traits_.colours != Colours::Mono) return next;
-  monoShown_ = next;
-  for (Cell& cell : monoShown_.cells) {
-    if (cell.ch == kFullBlock && Foreground(cell.attr) == kBlack) cell = {' ', kBlack};
-  }
-  return monoShown_;
+  if (!encoder_.ChangesCells()) return next;
+  asShown_ = next;
+  for (Cell& cell : asShown_.cells) cell = encoder_.Shown(cell);
+  return asShown_;
 }
 
 void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
@@ -363,12 +268,8 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
   cursorCol_ = wantCursor ? next.cursorCol : 0;
   // Every cell is sent after a clear, except those that the clear leaves
   // as wanted.
-  bool sendAll = false;
-  if (!valid_) {
-    Clear(next, out);
-    sendAll = !traits_.backgroundErase;
-    if (!sendAll) valid_ = true;
-  }
+  sendAll_ = !valid_ && !Clear(next, out);
+  const bool sendAll = sendAll_;
   // Rows that are the same as shown, cell for cell, need no look at their
   // cells; most rows of most frames are.
   std::array<bool, kScreenRows + 2>& rowChanged = rowChanged_;
@@ -378,11 +279,11 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
         (row == cursorRow_ && erased_[Index(row, cursorCol_)]);
   }
   blankTailFrom_ = kScreenCells;
-  if (traits_.backgroundErase) {
+  if (CanEraseToScreenEnd()) {
     const int lastAttr = next.cells.back().attr;
     for (int i = kScreenCells - 1; i >= 0; --i) {
       const Cell& cell = next.cells[static_cast<std::size_t>(i)];
-      if (!IsBlank(cell.ch) || !LooksSame(cell.attr, lastAttr)) break;
+      if (!IsBlank(cell.ch) || !encoder_.LooksSame(cell.attr, lastAttr)) break;
       blankTailFrom_ = i;
     }
     if (!Erasable(lastAttr)) blankTailFrom_ = kScreenCells;
@@ -398,7 +299,7 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
     }
     for (int col = kScreenCols; col >= 1; --col) {
       const Cell& cell = next.At(row, col);
-      if (!IsBlank(cell.ch) && (sendAll || !Shows(next, row, col))) fg = Foreground(cell.attr);
+      if (!IsBlank(cell.ch) && (sendAll || !Shows(next, row, col))) fg = ForegroundOf(cell.attr);
       nextFg[col - 1] = static_cast<std::int8_t>(fg);
     }
   }
@@ -426,12 +327,13 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
     }
   }
   valid_ = true;
+  sendAll_ = false;
 
   if (wantCursor) {
     MoveTo(next.cursorRow, next.cursorCol, out);
-    if (!cursorKnown_ || !cursorShown_) out += "\x1b[?25h";
+    if (!cursorKnown_ || !cursorShown_) out += esc::SetMode(esc::DECMode::CursorShown);
   } else if (!cursorKnown_ || cursorShown_) {
-    out += "\x1b[?25l";
+    out += esc::ResetMode(esc::DECMode::CursorShown);
   }
   cursorKnown_ = true;
   cursorShown_ = wantCursor;

@@ -1,62 +1,82 @@
 #include "platform/terminal_traits.h"
 
-#include <array>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 namespace stirps {
 
 namespace {
 
-// TERM names before their first '-' whose terminals fill erased cells with
-// the current background: xterm and everything that calls itself xterm,
-// the Linux console, VTE, Konsole, rxvt, ... tmux does too, but its
-// capture-pane and copy mode take erased cells for empty ones, whatever
-// their colour, so the screen it reports would differ from the one it
-// shows: tmux is sent written blanks. GNU screen erases in the default
-// colours unless told otherwise, so "screen" is tmux's only when TMUX is set.
-constexpr std::array<std::string_view, 11> kBackgroundEraseFamilies = {
-    "xterm", "linux", "vte", "gnome", "konsole", "rxvt", "alacritty", "foot", "st", "putty", "wezterm",
+// Entries known to say less than their terminal does, where it matters.
+struct EntryCorrection {
+  std::string_view term;
+  bool TerminfoEntry::*capability;
 };
-// Those, and tmux, take CHA and VPA; xterm and tmux take REP.
-constexpr std::array<std::string_view, 2> kRepeatFamilies = {"xterm", "tmux"};
+
+// tmux (3.3a, Debian 12) draws REP, though neither of its entries has
+// `rep`: in a tmux-256color pane, printf 'A\e[3bZ' shows AAAAZ (checked
+// with capture-pane; e2e_tour_screen checks the whole tour's screen in
+// tmux), and the tour costs 172,521 B with it, 245,329 B without (tmux has
+// no `bce` either, so blanks are written). GNU screen, which tmux users
+// also run, ignores REP, and is TERM=screen*: untouched.
+constexpr EntryCorrection kEntryCorrections[] = {
+    {"tmux", &TerminfoEntry::repeat},
+    {"tmux-256color", &TerminfoEntry::repeat},
+};
 
 bool Set(const char* value) { return value != nullptr && *value != '\0'; }
 
-template <std::size_t N>
-bool In(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::string_view n : names) {
-    if (n == name) return true;
-  }
-  return false;
-}
+bool Dumb(const char* term) { return !Set(term) || std::string_view(term) == "dumb"; }
 
 }  // namespace
 
-TerminalTraits TraitsFor(const char* noColor, const char* term, const char* colorTerm, const char* tmux) {
-  const std::string_view t = term ? term : "";
-  std::string_view family = t.substr(0, t.find('-'));
-  if (family == "screen" && Set(tmux)) family = "tmux";
+std::optional<TerminfoEntry> EntryFor(const char* term) {
+  if (Dumb(term)) return std::nullopt;
+  std::optional<TerminfoEntry> entry = ReadTerminfo(term);
+  if (!entry) return entry;
+  for (const EntryCorrection& c : kEntryCorrections) {
+    if (c.term == term) entry.value().*c.capability = true;
+  }
+  return entry;
+}
+
+TerminalTraits TraitsFor(const std::optional<TerminfoEntry>& entry, const char* term, const char* noColor,
+                         const char* colorTerm) {
   TerminalTraits traits;
-  traits.backgroundErase = In(kBackgroundEraseFamilies, family);
-  traits.columnMoves = traits.backgroundErase || family == "tmux";
-  traits.repeat = In(kRepeatFamilies, family);
-  const bool noColourTerminal =
-      t.empty() || t == "dumb" || t.rfind("vt1", 0) == 0 || t.rfind("vt2", 0) == 0 || t.rfind("vt52", 0) == 0;
+  // With no entry, what the terminal does is not known: an unset TERM or
+  // dumb is likely no colour terminal, any other name likely is.
+  const int colours = entry ? entry->colours : Dumb(term) ? 0 : 8;
   const std::string_view ct = colorTerm ? colorTerm : "";
-  if (Set(noColor) || noColourTerminal) {
+  if (Set(noColor) || colours < 8) {
     traits.colours = Colours::Mono;
-  } else if (ct == "truecolor" || ct == "24bit") {
+  } else if ((entry && entry->directColour) || ct == "truecolor" || ct == "24bit") {
     traits.colours = Colours::TrueColour;
-  } else if (t.find("256color") != std::string_view::npos) {
+  } else if (colours >= 256) {
     traits.colours = Colours::Ansi256;
+  }
+  if (entry) {
+    traits.backgroundErase = entry->backgroundErase;
+    traits.eraseCharacters = entry->eraseCharacters;
+    traits.repeat = entry->repeat;
+    traits.columnMoves = entry->columnAddress;
+    traits.rowMoves = entry->rowAddress;
   }
   return traits;
 }
 
-TerminalTraits ModeFromEnvironment() {
-  return TraitsFor(std::getenv("NO_COLOR"), std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"));
+std::optional<TerminalTraits> TraitsOfThisTerminal(std::string& error) {
+  const char* term = std::getenv("TERM");
+  const std::optional<TerminfoEntry> entry = EntryFor(term);
+  if (entry && !entry->cursorAddress) {
+    error = std::string("this terminal (TERM=") + term +
+            ") cannot run STIRPS: its terminfo entry gives no ANSI cursor addressing (cup)";
+    return std::nullopt;
+  }
+  return TraitsFor(entry, term, std::getenv("NO_COLOR"), std::getenv("COLORTERM"));
+}
+
+TerminalTraits TraitsForTerm(const char* term, const char* noColor, const char* colorTerm) {
+  return TraitsFor(EntryFor(term), term, noColor, colorTerm);
 }
 
 }  // namespace stirps

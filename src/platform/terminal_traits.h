@@ -1,7 +1,14 @@
 // What the renderer may send to the terminal it finds itself on: which
-// colours, and which of the cheaper ECMA-48 sequences, chosen from the
-// environment (NO_COLOR, TERM, COLORTERM).
+// colours, and which of the cheaper ECMA-48 sequences. It comes from the
+// terminal's terminfo entry (with a short list of corrections for entries
+// known to be wrong) and from NO_COLOR and COLORTERM; never from the TERM
+// name alone.
 #pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/terminfo.h"
 
 namespace stirps {
 
@@ -15,18 +22,30 @@ enum class Colours {
 struct TerminalTraits {
   Colours colours = Colours::Ansi;
   // Erasing (ED, EL, ECH) fills cells with the current background colour.
-  // Where this is false, blanks are written as spaces.
+  // Where this is false, erased cells take the terminal's own colours.
   bool backgroundErase = false;
-  // The terminal takes column and row moves (CHA, VPA); else only VT100 moves.
-  bool columnMoves = false;
-  // The terminal repeats the one-byte character just written (REP).
-  bool repeat = false;
+  bool eraseCharacters = false;  // ECH
+  bool repeat = false;           // REP: the one-byte character just written, again
+  bool columnMoves = false;      // CHA; else only VT100 moves
+  bool rowMoves = false;         // VPA; else only VT100 moves
   friend bool operator==(const TerminalTraits&, const TerminalTraits&) = default;
 };
 
-// From the given variables; a null pointer is an unset variable.
-TerminalTraits TraitsFor(const char* noColor, const char* term, const char* colorTerm, const char* tmux);
-// From this process's environment.
-TerminalTraits ModeFromEnvironment();
+// The entry for term as the program takes it, corrected where it is known
+// to be wrong; nullopt when TERM is unset, empty or dumb, or has no entry.
+std::optional<TerminfoEntry> EntryFor(const char* term);
+
+// The traits for a terminal with the given entry (nullopt: none) and
+// variables (null: unset). With no entry the terminal gets VT100 moves
+// and written blanks, in colour unless TERM is unset, empty or dumb.
+TerminalTraits TraitsFor(const std::optional<TerminfoEntry>& entry, const char* term, const char* noColor,
+                         const char* colorTerm);
+// The same for TERM=term, with its entry from this machine's database.
+TerminalTraits TraitsForTerm(const char* term, const char* noColor = nullptr, const char* colorTerm = nullptr);
+
+// This process's terminal, from TERM, NO_COLOR and COLORTERM; nullopt,
+// with the reason in error, when its entry says it cannot place the
+// cursor as the program must.
+std::optional<TerminalTraits> TraitsOfThisTerminal(std::string& error);
 
 }  // namespace stirps

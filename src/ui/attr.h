@@ -1,14 +1,10 @@
-// The attribute byte of a colour pair.
+// The attribute byte of a colour pair. The colours' names are the
+// platform's (platform/palette.h), which draws them.
 #pragma once
 
-namespace stirps {
+#include "platform/palette.h"
 
-// The sixteen text colours in the classic order; 8 to 15 are the bright
-// forms of 0 to 7.
-enum Colour : int {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
-  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
-};
+namespace stirps {
 
 // fg + 16 x bg; a foreground of 16 to 31 is the blinking form of fg - 16.
 constexpr int FNattr(int fg, int bg) { return fg + 16 * bg + (fg > 15 ? 112 : 0); }

@@ -145,6 +145,15 @@ class TerminalTest(unittest.TestCase):
         self.assertIn("terminal", result.stderr)
         self.assertEqual(result.stdout, "")
 
+    def test_a_terminal_that_cannot_place_its_cursor_is_refused_with_the_reason(self):
+        # The VT52's entry places the cursor with ESC Y, not CSI H.
+        error = os.path.join(self.tmp, "error")
+        self.tmux.start_program(f"TERM=vt52 {binary()} 2> {error}", self.before, self.after)
+        self.wait_ended()
+        self.assertIn("rc=1", self.tmux.screen())
+        with open(error) as f:
+            self.assertIn("TERM=vt52) cannot run STIRPS", f.read())
+
 
 if __name__ == "__main__":
     unittest.main()

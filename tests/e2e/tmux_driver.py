@@ -7,12 +7,16 @@ import uuid
 
 
 class Tmux:
-    def __init__(self, width=80, height=25):
+    def __init__(self, width=80, height=25, command=None):
+        """A session of one pane running command, by default a shell
+        (waited for)."""
         self.socket = "stirps-e2e-" + uuid.uuid4().hex[:8]
         self.width, self.height = width, height
+        self._viewer = None
         self._run("new-session", "-d", "-s", "t", "-x", str(width), "-y", str(height),
-                  "env", "PS1=$ ", "TERM=tmux-256color", "bash", "--norc", "--noprofile")
-        self.wait_for(lambda s: "$" in s, "shell prompt")
+                  *(command or ["env", "PS1=$ ", "TERM=tmux-256color", "bash", "--norc", "--noprofile"]))
+        if command is None:
+            self.wait_for(lambda s: "$" in s, "shell prompt")
 
     def _run(self, *args, check=True):
         return subprocess.run(["tmux", "-L", self.socket, *args], check=check,
@@ -23,6 +27,8 @@ class Tmux:
         return self._run(*args)
 
     def close(self):
+        if self._viewer:
+            self._viewer.close()
         self._run("kill-server", check=False)
 
     def type(self, *keys):
@@ -58,14 +64,40 @@ class Tmux:
         it happens to be, so it is not part of a blank's look."""
         return tuple(tuple(cells) for cells, _ in read_capture(self.screen(colours=True, trailing=trailing)))
 
-    def backgrounds(self):
+    def backgrounds(self, short_rows_end_cleared=False):
         """Each row's cells' background: the SGR code (44 for blue, or a
         (48, 5, n) / (48, 2, r, g, b) tuple), or None for the default. A
-        row short of the width goes on in the colour its codes left."""
+        row short of the width goes on in the colour its codes left, or
+        in the default colours where what it lacks was never written."""
         rows = []
         for cells, end in read_capture(self.screen(colours=True, trailing=True))[: self.height]:
-            rows.append([cell[2] for cell in cells] + [end] * (self.width - len(cells)))
+            rest = None if short_rows_end_cleared else end
+            rows.append([cell[2] for cell in cells] + [rest] * (self.width - len(cells)))
         return rows
+
+    def _view(self):
+        """A client attached to this session that shows what its pane does:
+        capture-pane reads an erased cell as empty, whatever its colour, so
+        colours are read from what a client draws. It is read-only, takes
+        no part in the window's size, and runs in the pane of a tmux of its
+        own, whose terminal (tmux-256color) has no background colour erase:
+        it draws every cell in colour as a written blank, which that pane's
+        capture keeps, and need not write those it leaves in their own
+        colours. Waits for the client to show what the pane does."""
+        if self._viewer is None:
+            self._viewer = Tmux(self.width, self.height + 1,  # and the status line
+                                ["env", "-u", "TMUX", "tmux", "-L", self.socket, "attach-session",
+                                 "-f", "read-only,ignore-size", "-t", "t"])
+        self._viewer.wait_for(lambda s: s.split("\n")[:self.height] == self.rows(), "the client to catch up")
+        return self._viewer
+
+    def viewed_backgrounds(self):
+        """backgrounds(), as an attached client shows them."""
+        return self._view().backgrounds(short_rows_end_cleared=True)[:self.height]
+
+    def viewed_looks(self):
+        """looks() of every cell, as an attached client shows them."""
+        return self._view().looks(trailing=True)[:self.height]
 
     def history(self):
         """The pane's scrollback and screen, as text."""
@@ -211,6 +243,39 @@ def read_capture(text):
             i += 1
         rows.append((cells, bg))
     return rows
+
+
+# Classic colour order to ANSI's.
+ANSI_OF = [0, 4, 2, 6, 1, 5, 3, 7]
+BROWN = 6
+
+
+def replayed_looks(script, brown_code=(48, 5, 130)):
+    """The screen the program means to show after the key script (the
+    replay tool's), in the form looks() gives, as the renderer sends its
+    colours: the sixteen ANSI colours, brown as brown_code, a 256-colour
+    index, or None for ANSI yellow (a terminal of 8 or 16 colours)."""
+    out = subprocess.run([os.environ["STIRPS_REPLAY"], "--attrs"], input=script.encode(),
+                         capture_output=True, timeout=60, check=True).stdout.decode().split("\n")
+    text, attrs = out[:25], out[25:50]
+
+    def foreground(colour):
+        if colour == BROWN and brown_code:
+            return (38,) + brown_code[1:]
+        return (90 if colour >= 8 else 30) + ANSI_OF[colour & 7]
+
+    def background(colour):
+        return brown_code if colour == BROWN and brown_code else 40 + ANSI_OF[colour]
+
+    looks = []
+    for r in range(25):
+        row = []
+        for c, ch in enumerate(text[r]):
+            attr = int(attrs[r][2 * c:2 * c + 2], 16)
+            row.append((ch, None if ch == " " else foreground(attr & 15), background((attr >> 4) & 7), False,
+                        attr >= 0x80, False))
+        looks.append(tuple(row))
+    return tuple(looks)
 
 
 def binary():

@@ -166,12 +166,18 @@ TEST_F(PtyConsole, RestoreSetsTheModesFoundAndHandsTheScreenBack) {
   termios now{};
   ASSERT_EQ(tcgetattr(slave_, &now), 0);
   EXPECT_EQ(now.c_lflag & ICANON, 0u) << "not raw while running";
-  EXPECT_NE(Output().find(Set({DECMode::BracketedPaste})), std::string::npos);
+  EXPECT_NE(Output().find("\x1b[?25l\x1b[?7l\x1b[?2004h"), std::string::npos) << Output();
   Console().Restore(true);
   ASSERT_EQ(tcgetattr(slave_, &now), 0);
   EXPECT_EQ(now.c_lflag, found_.c_lflag);
   EXPECT_EQ(now.c_iflag, found_.c_iflag);
-  EXPECT_NE(Output().find(RestoreSequence(kScreenRows, 1)), std::string::npos);
+  EXPECT_NE(Output().find("\x1b[?25h\x1b[?7h\x1b[?2004l"), std::string::npos) << Output();
+  // One private mode a sequence, all the way through.
+  for (std::size_t at = Output().find("\x1b[?"); at != std::string::npos; at = Output().find("\x1b[?", at + 1)) {
+    const std::size_t end = Output().find_first_of("hl", at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(Output().substr(at, end - at).find(';'), std::string::npos) << Output().substr(at, end - at + 1);
+  }
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

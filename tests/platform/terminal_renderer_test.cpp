@@ -8,10 +8,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
-#include "platform/palette.h"
+#include "known_terminals.h"
 #include "platform/key_script.h"
+#include "platform/palette.h"
 #include "platform/terminal_renderer.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
@@ -19,10 +21,33 @@
 namespace stirps {
 namespace {
 
-// Just enough of a terminal to check what the renderer sends: VT100 and
-// ECMA-48 cursor moves, erase in the current background (ED, EL, ECH), REP
-// only straight after a one-byte character, SGR in 16, 256 and 24-bit
-// colours and monochrome, cursor visibility, UTF-8 text, no line wrap.
+// What a terminal model takes: VT100 and ECMA-48 cursor moves, EL and ED
+// always; the rest only as its terminfo entry declares it (CHA, VPA, ECH,
+// REP, erasing in colour, 16, 256 or 24-bit colours), or for 24-bit colour
+// as COLORTERM says. Anything else is a fault.
+struct Features {
+  int colours = 8;  // below 8: none at all
+  bool direct = false;
+  bool backgroundErase = false;
+  bool eraseCharacters = false;
+  bool repeat = false;
+  bool columnMoves = false;
+  bool rowMoves = false;
+  friend bool operator==(const Features&, const Features&) = default;
+};
+
+Features FeaturesOf(const TerminfoEntry& e, bool colorTermDirect) {
+  return {e.colours, e.directColour || colorTermDirect, e.backgroundErase, e.eraseCharacters,
+          e.repeat, e.columnAddress, e.rowAddress};
+}
+
+// What xterm-256color declares (the entry table checks that it does).
+constexpr Features kXtermFeatures{256, false, true, true, true, true, true};
+constexpr TerminalTraits kXterm{Colours::Ansi256, true, true, true, true, true};
+
+// Just enough of a terminal to check what the renderer sends: the
+// features above, SGR in monochrome, cursor visibility, UTF-8 text, no line
+// wrap; a size of 80 x 25 or more.
 struct Look {
   std::uint8_t ch = ' ';
   int fg = -1, bg = -1;  // classic colours; -1 the terminal's own
@@ -32,6 +57,9 @@ struct Look {
 
 class TerminalModel {
  public:
+  explicit TerminalModel(Features features = kXtermFeatures, int rows = kScreenRows, int cols = kScreenCols)
+      : features_(features), rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+
   void Apply(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
       const unsigned char b = static_cast<unsigned char>(bytes[i]);
@@ -54,7 +82,7 @@ class TerminalModel {
         if (b == '\r') {
           col = 1;
         } else if (b == '\n') {
-          ASSERT_LT(row, kScreenRows) << "a line feed on the last row scrolls";
+          ASSERT_LT(row, kScreenRows) << "a line feed below the screen";
           ++row;
         } else if (b == '\b') {
           if (col > 1) --col;
@@ -74,13 +102,24 @@ class TerminalModel {
     }
   }
 
-  Look& At(int r, int c) { return cells_[static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1))]; }
-  const Look& At(int r, int c) const { return cells_[static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1))]; }
+  Look& At(int r, int c) { return cells_[static_cast<std::size_t>((r - 1) * cols_ + (c - 1))]; }
+  const Look& At(int r, int c) const { return cells_[static_cast<std::size_t>((r - 1) * cols_ + (c - 1))]; }
+
+  // The first cell beyond the program's 80 x 25 that is not a blank in the
+  // terminal's own colours, or "".
+  std::string Outside() const {
+    for (int r = 1; r <= rows_; ++r) {
+      for (int c = r <= kScreenRows ? kScreenCols + 1 : 1; c <= cols_; ++c) {
+        const Look& l = At(r, c);
+        if (l.ch != ' ' || l.bg != -1 || l.reverse) return "row " + std::to_string(r) + " col " + std::to_string(c) + " painted";
+      }
+    }
+    return "";
+  }
 
   int row = 1, col = 1;
   bool cursorVisible = true;
-  int width = kScreenCols;  // a wider terminal leaves the cursor on column 81 after column 80
-  Look pen{};                // the current colours
+  Look pen{};  // the current colours
 
  private:
   void Put(std::uint8_t code) {
@@ -88,14 +127,15 @@ class TerminalModel {
     Look l = pen;
     l.ch = code;
     At(row, col) = l;
-    if (col < width) ++col;  // line wrap is off
+    if (col < cols_) ++col;  // line wrap is off
   }
 
-  // Erased cells take the current background only.
+  // Erased cells take the current background where the terminal erases in
+  // colour, else its own.
   void Erase(int r, int from, int to) {
-    for (int c = from; c <= std::min(to, kScreenCols); ++c) {
+    for (int c = from; c <= std::min(to, cols_); ++c) {
       Look l;
-      l.bg = pen.bg;
+      if (features_.backgroundErase) l.bg = pen.bg;
       l.erased = true;
       At(r, c) = l;
     }
@@ -116,8 +156,9 @@ class TerminalModel {
     return out;
   }
 
-  static int ClassicOfIndexed(int n) {
+  int ClassicOfIndexed(int n) const {
     static constexpr int kClassicOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI index -> classic
+    EXPECT_LT(n, features_.colours) << "a colour the terminal does not have";
     if (n == 130) return 6;                                        // brown
     EXPECT_LT(n, 16) << "an unexpected 256-colour index";
     return n < 8 ? kClassicOf[n] : kClassicOf[n - 8] + 8;
@@ -136,6 +177,8 @@ class TerminalModel {
     static constexpr int kClassicOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     for (std::size_t k = 0; k < n.size(); ++k) {
       const int p = n[k];
+      const bool colour = (p >= 30 && p <= 48) || (p >= 90 && p <= 97);
+      if (colour && features_.colours < 8) ADD_FAILURE() << "a colour sent to a terminal without colours: " << p;
       if (p <= 0) pen = {};
       else if (p == 1) pen.bold = true;
       else if (p == 22) pen.bold = false;
@@ -150,6 +193,7 @@ class TerminalModel {
         (p == 38 ? pen.fg : pen.bg) = ClassicOfIndexed(n[k + 2]);
         k += 2;
       } else if ((p == 38 || p == 48) && k + 4 < n.size() && n[k + 1] == 2) {
+        EXPECT_TRUE(features_.direct) << "24-bit colour the terminal does not take";
         (p == 38 ? pen.fg : pen.bg) = ClassicOfRgb(n[k + 2], n[k + 3], n[k + 4]);
         k += 4;
       } else {
@@ -178,28 +222,40 @@ class TerminalModel {
       case 'B': row += count; break;
       case 'C': col += count; break;
       case 'D': col -= count; break;
-      case 'G': case '`': col = count; break;
-      case 'd': row = count; break;
+      case 'G':
+        ASSERT_TRUE(features_.columnMoves) << "CHA without hpa";
+        col = count;
+        break;
+      case 'd':
+        ASSERT_TRUE(features_.rowMoves) << "VPA without vpa";
+        row = count;
+        break;
       case 'J':
         ASSERT_TRUE(n[0] == 2 || n[0] < 1) << "a clear or an erase to the end of the screen";
-        for (int r = n[0] == 2 ? 1 : row; r <= kScreenRows; ++r) Erase(r, r == row && n[0] != 2 ? col : 1, kScreenCols);
+        for (int r = n[0] == 2 ? 1 : row; r <= rows_; ++r) Erase(r, r == row && n[0] != 2 ? col : 1, cols_);
         break;
       case 'K':
         ASSERT_LT(n[0], 1) << "only an erase to the end of the line is expected";
-        Erase(row, col, kScreenCols);
+        Erase(row, col, cols_);
         break;
-      case 'X': Erase(row, col, col + count - 1); break;
+      case 'X':
+        ASSERT_TRUE(features_.eraseCharacters) << "ECH without ech";
+        Erase(row, col, col + count - 1);
+        break;
       case 'b':
+        ASSERT_TRUE(features_.repeat) << "REP without rep";
         ASSERT_GE(repeat, 0) << "REP not straight after a one-byte character";
         for (int k = 0; k < count; ++k) Put(static_cast<std::uint8_t>(repeat));
         break;
       case 'm': Sgr(n); break;
       default: FAIL() << "unexpected sequence " << params << final;
     }
-    ASSERT_TRUE(row >= 1 && row <= kScreenRows && col >= 1 && col <= width + 1) << row << "," << col;
+    ASSERT_TRUE(row >= 1 && row <= kScreenRows && col >= 1 && col <= cols_) << row << "," << col;
   }
 
-  std::array<Look, kScreenCells> cells_{};
+  Features features_;
+  int rows_, cols_;
+  std::vector<Look> cells_;
   int last_ = -1;  // the one-byte character just written, for REP
 };
 
@@ -242,6 +298,7 @@ std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, 
       }
     }
   }
+  if (const std::string outside = term.Outside(); !outside.empty()) return outside;
   const bool cursorWanted = want.cursorVisible && ScreenImage::OnScreen(want.cursorRow, want.cursorCol);
   if (term.cursorVisible != cursorWanted) return cursorWanted ? "cursor hidden" : "cursor shown";
   if (cursorWanted && (term.row != want.cursorRow || term.col != want.cursorCol)) {
@@ -250,19 +307,39 @@ std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, 
   return "";
 }
 
-// The terminals the renderer is checked on.
+// The terminals the renderer is checked on: one of each set of traits and
+// declared features among the known entries, and what NO_COLOR, COLORTERM
+// and a TERM without an entry make of them.
 struct Kind {
-  const char* name;
+  std::string name;
   TerminalTraits traits;
+  Features features;
 };
-const Kind kKinds[] = {
-    {"xterm-256color", TraitsFor(nullptr, "xterm-256color", nullptr, nullptr)},
-    {"truecolor", TraitsFor(nullptr, "xterm-256color", "truecolor", nullptr)},
-    {"linux (erase, no REP)", TraitsFor(nullptr, "linux", nullptr, nullptr)},
-    {"tmux (moves and REP, no erase)", TraitsFor(nullptr, "tmux-256color", nullptr, nullptr)},
-    {"NO_COLOR", TraitsFor("1", "xterm", nullptr, nullptr)},
-    {"no erase in colour", TraitsFor(nullptr, "ansi", nullptr, nullptr)},
-};
+
+std::vector<Kind> Kinds() {
+  std::vector<Kind> kinds;
+  auto add = [&](std::string name, const TerminalTraits& traits, const Features& features) {
+    for (Kind& k : kinds) {
+      if (k.traits == traits && k.features == features) {
+        k.name += ", " + name;
+        return;
+      }
+    }
+    kinds.push_back({std::move(name), traits, features});
+  };
+  for (const KnownTerminal& t : kKnownTerminals) {
+    const std::optional<TerminfoEntry> entry = InstalledEntry(t);
+    if (entry) add(t.term, TraitsFor(entry, t.term, nullptr, nullptr), FeaturesOf(*entry, false));
+  }
+  if (const std::optional<TerminfoEntry> xterm = EntryFor("xterm-256color")) {
+    add("xterm-256color NO_COLOR", TraitsFor(xterm, "xterm-256color", "1", nullptr), FeaturesOf(*xterm, false));
+    add("xterm-256color COLORTERM=truecolor", TraitsFor(xterm, "xterm-256color", nullptr, "truecolor"),
+        FeaturesOf(*xterm, true));
+  }
+  add("no entry", TraitsForTerm("no-such-terminal-anywhere"), Features{});
+  add("TERM unset", TraitsForTerm(nullptr), Features{.colours = 0});
+  return kinds;
+}
 
 ScreenImage BlueScreen() {
   ScreenImage s;
@@ -270,8 +347,34 @@ ScreenImage BlueScreen() {
   return s;
 }
 
+// Random runs of changes, some of one character and colour (what erase
+// and repeat are for), and a cursor that moves about.
+void ChangeAtRandom(std::mt19937& rng, ScreenImage& want) {
+  const int changes = static_cast<int>(rng() % 60);
+  for (int k = 0; k < changes; ++k) {
+    const int at = static_cast<int>(rng() % kScreenCells);
+    const int run = 1 + static_cast<int>(rng() % 40);
+    const auto attr = static_cast<std::uint8_t>(rng() % 256);
+    const bool same = rng() % 2 == 0;
+    const auto ch = static_cast<std::uint8_t>(rng() % 3 == 0 ? ' ' : rng() % 256);
+    for (int i = at; i < std::min(at + run, kScreenCells); ++i) {
+      want.cells[static_cast<std::size_t>(i)] = {same ? ch : static_cast<std::uint8_t>(rng() % 256), attr};
+    }
+  }
+  want.cursorVisible = rng() % 2 == 0;
+  want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
+  want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+}
+
+// The terminal sizes each kind is checked at: the screen's own, and
+// larger, beyond which the terminal must keep its own colours.
+struct Size {
+  int rows, cols;
+};
+constexpr Size kSizes[] = {{kScreenRows, kScreenCols}, {30, 100}, {kScreenRows, 100}, {30, kScreenCols}};
+
 TEST(TerminalRenderer, FirstFrameDrawsEverythingAndLaterFramesOnlyChanges) {
-  TerminalRenderer r(TerminalTraits{});
+  TerminalRenderer r(kXterm);
   TerminalModel term;
   ScreenImage want = BlueScreen();
   std::string out;
@@ -285,33 +388,22 @@ TEST(TerminalRenderer, FirstFrameDrawsEverythingAndLaterFramesOnlyChanges) {
 }
 
 TEST(TerminalRenderer, RandomChangesLeaveTheTerminalShowingTheScreen) {
-  for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
-    std::mt19937 rng(7);
-    TerminalRenderer r(kind.traits);
-    TerminalModel term;
-    ScreenImage want = BlueScreen();
-    for (int round = 0; round < 300; ++round) {
-      const int changes = static_cast<int>(rng() % 60);
-      for (int k = 0; k < changes; ++k) {
-        const int at = static_cast<int>(rng() % kScreenCells);
-        const int run = 1 + static_cast<int>(rng() % 40);
-        const auto attr = static_cast<std::uint8_t>(rng() % 256);
-        // Runs of one character are what erase and repeat are for.
-        const bool same = rng() % 2 == 0;
-        const auto ch = static_cast<std::uint8_t>(rng() % 3 == 0 ? ' ' : rng() % 256);
-        for (int i = at; i < std::min(at + run, kScreenCells); ++i) {
-          want.cells[static_cast<std::size_t>(i)] = {same ? ch : static_cast<std::uint8_t>(rng() % 256), attr};
-        }
+  for (const Kind& kind : Kinds()) {
+    for (const Size size : kSizes) {
+      SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows));
+      std::mt19937 rng(7);
+      TerminalRenderer r(kind.traits);
+      r.SetTerminalSize(size.rows, size.cols);
+      TerminalModel term(kind.features, size.rows, size.cols);
+      ScreenImage want = BlueScreen();
+      for (int round = 0; round < 150; ++round) {
+        ChangeAtRandom(rng, want);
+        std::string out;
+        r.Render(want, out);
+        term.Apply(out);
+        ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
+        if (round % 50 == 49) r.Invalidate();  // as after a resize: a full redraw must still be right
       }
-      want.cursorVisible = rng() % 2 == 0;
-      want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
-      want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
-      std::string out;
-      r.Render(want, out);
-      term.Apply(out);
-      ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
-      if (round % 100 == 99) r.Invalidate();  // as after a resize: a full redraw must still be right
     }
   }
 }
@@ -346,31 +438,31 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
   // moves about, and a terminal wider than the screen: the renderer may
   // neither rely on the cursor's column after column 80 nor leave a blank
   // under the cursor in the wrong foreground.
-  for (const Kind& kind : kKinds) {
-  SCOPED_TRACE(kind.name);
-  std::mt19937 rng(11);
-  TerminalRenderer r(kind.traits);
-  TerminalModel term;
-  term.width = 100;
-  constexpr std::uint8_t kAttrs[] = {0x1F, 0x17, 0x10, 0x4F, 0x40, 0x0E, 0x07, 0x9F};
-  ScreenImage want = BlueScreen();
-  for (int round = 0; round < 300; ++round) {
-    const int changes = static_cast<int>(rng() % 30);
-    for (int k = 0; k < changes; ++k) {
-      const int at = static_cast<int>(rng() % kScreenCells);
-      const int run = 1 + static_cast<int>(rng() % 20);
-      const std::uint8_t attr = kAttrs[rng() % std::size(kAttrs)];
-      const std::uint8_t ch = rng() % 4 == 0 ? static_cast<std::uint8_t>('A' + rng() % 26) : rng() % 2 ? ' ' : 0;
-      for (int i = at; i < std::min(at + run, kScreenCells); ++i) want.cells[static_cast<std::size_t>(i)] = {ch, attr};
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    std::mt19937 rng(11);
+    TerminalRenderer r(kind.traits);
+    r.SetTerminalSize(kScreenRows, 100);
+    TerminalModel term(kind.features, kScreenRows, 100);
+    constexpr std::uint8_t kAttrs[] = {0x1F, 0x17, 0x10, 0x4F, 0x40, 0x0E, 0x07, 0x9F};
+    ScreenImage want = BlueScreen();
+    for (int round = 0; round < 300; ++round) {
+      const int changes = static_cast<int>(rng() % 30);
+      for (int k = 0; k < changes; ++k) {
+        const int at = static_cast<int>(rng() % kScreenCells);
+        const int run = 1 + static_cast<int>(rng() % 20);
+        const std::uint8_t attr = kAttrs[rng() % std::size(kAttrs)];
+        const std::uint8_t ch = rng() % 4 == 0 ? static_cast<std::uint8_t>('A' + rng() % 26) : rng() % 2 ? ' ' : 0;
+        for (int i = at; i < std::min(at + run, kScreenCells); ++i) want.cells[static_cast<std::size_t>(i)] = {ch, attr};
+      }
+      want.cursorVisible = rng() % 3 != 0;
+      want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
+      want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+      std::string out;
+      r.Render(want, out);
+      term.Apply(out);
+      ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
     }
-    want.cursorVisible = rng() % 3 != 0;
-    want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
-    want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
-    std::string out;
-    r.Render(want, out);
-    term.Apply(out);
-    ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
-  }
   }
 }
 
@@ -418,75 +510,8 @@ TEST(TerminalRenderer, MovesAreRelativeWhenThatIsShorter) {
   EXPECT_EQ(out, expected);
 }
 
-TEST(TerminalRenderer, MonochromeKeepsLightBackgroundsApart) {
-  TerminalRenderer r({Colours::Mono});
-  EXPECT_EQ(r.AttrSequence(0x1F), "\x1b[0;1m");   // white on blue: plain, bright
-  EXPECT_EQ(r.AttrSequence(0x70), "\x1b[0;7m");   // the bar: reverse
-  EXPECT_EQ(r.AttrSequence(0x4F), "\x1b[0;1;7m");  // the panel: reverse
-  EXPECT_EQ(r.AttrSequence(0x0E), "\x1b[0;1m");   // yellow on black
-}
-
-TEST(TerminalRenderer, TrueColourUsesTheClassicPalette) {
-  TerminalRenderer r({Colours::TrueColour});
-  EXPECT_EQ(r.AttrSequence(0x16), "\x1b[0;38;2;170;85;0;48;2;0;0;170m");  // brown on blue
-  TerminalRenderer ansi(TerminalTraits{});
-  EXPECT_EQ(ansi.AttrSequence(0x6E | 0x80), "\x1b[0;93;43;5m");  // blinking yellow on brown
-}
-
-TEST(TerminalTraits, FollowTheEnvironment) {
-  struct Row {
-    const char *noColor, *term, *colorTerm, *tmux;
-    Colours colours;
-    bool erase, moves, repeat;
-  };
-  const Row rows[] = {
-      {nullptr, "xterm-256color", nullptr, nullptr, Colours::Ansi256, true, true, true},
-      {nullptr, "xterm-256color", "truecolor", nullptr, Colours::TrueColour, true, true, true},
-      {nullptr, "xterm", "24bit", nullptr, Colours::TrueColour, true, true, true},
-      {nullptr, "xterm", nullptr, nullptr, Colours::Ansi, true, true, true},
-      {nullptr, "tmux-256color", nullptr, nullptr, Colours::Ansi256, false, true, true},
-      {nullptr, "screen-256color", nullptr, "/tmp/tmux-1/default,1,0", Colours::Ansi256, false, true, true},
-      {nullptr, "screen", nullptr, nullptr, Colours::Ansi, false, false, false},  // GNU screen
-      {nullptr, "linux", nullptr, nullptr, Colours::Ansi, true, true, false},
-      {nullptr, "rxvt-unicode-256color", nullptr, nullptr, Colours::Ansi256, true, true, false},
-      {nullptr, "ansi", nullptr, nullptr, Colours::Ansi, false, false, false},
-      {"1", "xterm-256color", "truecolor", nullptr, Colours::Mono, true, true, true},
-      {"", "xterm", nullptr, nullptr, Colours::Ansi, true, true, true},  // an empty NO_COLOR is unset
-      {nullptr, "vt100", nullptr, nullptr, Colours::Mono, false, false, false},
-      {nullptr, "dumb", nullptr, nullptr, Colours::Mono, false, false, false},
-      {nullptr, nullptr, nullptr, nullptr, Colours::Mono, false, false, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.term ? row.term : "(no TERM)");
-    const TerminalTraits t = TraitsFor(row.noColor, row.term, row.colorTerm, row.tmux);
-    EXPECT_EQ(t.colours, row.colours);
-    EXPECT_EQ(t.backgroundErase, row.erase);
-    EXPECT_EQ(t.columnMoves, row.moves);
-    EXPECT_EQ(t.repeat, row.repeat);
-  }
-}
-
-TEST(TerminalRenderer, BrownIsBrownWhereverTheTerminalCanShowIt) {
-  struct Row {
-    const char *term, *colorTerm;
-    std::string whiteOnBrown, whiteOnBlue, brownOnBlue;
-  };
-  const Row rows[] = {
-      {"xterm-256color", nullptr, "\x1b[0;97;48;5;130m", "\x1b[0;97;44m", "\x1b[0;38;5;130;44m"},
-      {"tmux-256color", nullptr, "\x1b[0;97;48;5;130m", "\x1b[0;97;44m", "\x1b[0;38;5;130;44m"},
-      {"xterm", nullptr, "\x1b[0;97;43m", "\x1b[0;97;44m", "\x1b[0;33;44m"},
-      {"xterm-256color", "truecolor", "\x1b[0;38;2;255;255;255;48;2;170;85;0m",
-       "\x1b[0;38;2;255;255;255;48;2;0;0;170m", "\x1b[0;38;2;170;85;0;48;2;0;0;170m"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.term) + (row.colorTerm ? " truecolor" : ""));
-    TerminalRenderer r(TraitsFor(nullptr, row.term, row.colorTerm, nullptr));
-    EXPECT_EQ(r.AttrSequence(0x6F), row.whiteOnBrown);
-    EXPECT_EQ(r.AttrSequence(0x1F), row.whiteOnBlue);
-    EXPECT_EQ(r.AttrSequence(0x16), row.brownOnBlue);
-  }
-  // A change of colour alone says the same.
-  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+TEST(TerminalRenderer, AChangeToBrownIsBrownOnA256ColourTerminal) {
+  TerminalRenderer r(kXterm);
   ScreenImage want = BlueScreen();
   std::string out;
   r.Render(want, out);
@@ -500,7 +525,7 @@ TEST(TerminalRenderer, AFullRedrawSendsTheCursorAgain) {
   // After a resize, a stop or the size notice the terminal's cursor may be
   // hidden, whatever the renderer last sent.
   for (const bool visible : {true, false}) {
-    TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+    TerminalRenderer r(kXterm);
     ScreenImage want = BlueScreen();
     want.cursorVisible = visible;
     want.cursorRow = 12;
@@ -521,9 +546,18 @@ TEST(TerminalRenderer, AFullRedrawSendsTheCursorAgain) {
 TEST(TerminalRenderer, MonochromeShadowsAreNeverReverseVideo) {
   // A window's shadow (blanks in black) and the input panel's (full blocks
   // in black on blue), beside a light panel that is reverse video.
-  for (const char* term : {"xterm", "vt100"}) {
-    SCOPED_TRACE(term);
-    TerminalRenderer r(TraitsFor("1", term, nullptr, nullptr));
+  struct Terminal {
+    const char* what;
+    TerminalTraits traits;
+    Features features;
+  };
+  const Terminal terminals[] = {
+      {"xterm-256color NO_COLOR", {Colours::Mono, true, true, true, true, true}, kXtermFeatures},
+      {"vt100", {Colours::Mono, false, false, false, false, false}, {.colours = 0}},
+  };
+  for (const Terminal& t : terminals) {
+    SCOPED_TRACE(t.what);
+    TerminalRenderer r(t.traits);
     ScreenImage want = BlueScreen();
     for (int col = 18; col <= 61; ++col) want.At(10, col) = {' ', 0x4F};
     want.At(10, 62) = want.At(10, 63) = {219, 0x10};
@@ -531,7 +565,7 @@ TEST(TerminalRenderer, MonochromeShadowsAreNeverReverseVideo) {
     for (int col = 5; col <= 30; ++col) want.At(20, col) = {' ', 0x00};
     std::string out;
     r.Render(want, out);
-    TerminalModel model;
+    TerminalModel model(t.features);
     model.Apply(out);
     EXPECT_EQ(FirstDifference(model, want, Colours::Mono), "");
     for (int col = 62; col <= 63; ++col) {
@@ -545,12 +579,12 @@ TEST(TerminalRenderer, MonochromeShadowsAreNeverReverseVideo) {
 }
 
 TEST(TerminalRenderer, TheFirstFrameIsAClearInTheCommonestBackground) {
-  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  TerminalRenderer r(kXterm);
   std::string out;
   r.Render(BlueScreen(), out);
   EXPECT_EQ(out, "\x1b[0;97;44m\x1b[H\x1b[2J\x1b[?25l");
   // Where erasing leaves the terminal's own colours, every cell is written.
-  TerminalRenderer plain(TraitsFor(nullptr, "ansi", nullptr, nullptr));
+  TerminalRenderer plain(TerminalTraits{});
   out.clear();
   plain.Render(BlueScreen(), out);
   EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J\x1b[0;97;44m", 0), 0u) << out.substr(0, 40);
@@ -560,18 +594,20 @@ TEST(TerminalRenderer, TheFirstFrameIsAClearInTheCommonestBackground) {
 TEST(TerminalRenderer, RowsOfBlanksAreErasedWhereThatIsCheaper) {
   struct Row {
     const char* what;
-    int row, from, to;
+    int cols, row, from, to;
     std::string sent;
   };
   const Row rows[] = {
-      {"to the end of the row", 5, 30, 80, "\x1b[5;30H\x1b[40m\x1b[K"},
-      {"inside a row", 5, 30, 59, "\x1b[5;30H\x1b[40m\x1b[30X"},
-      {"two cells: written", 5, 30, 31, "\x1b[5;30H\x1b[40m  "},
+      {"to the end of the row", 80, 5, 30, 80, "\x1b[5;30H\x1b[40m\x1b[K"},
+      {"to column 80 of a wider terminal", 100, 5, 30, 80, "\x1b[5;30H\x1b[40m\x1b[51X"},
+      {"inside a row", 80, 5, 30, 59, "\x1b[5;30H\x1b[40m\x1b[30X"},
+      {"two cells: written", 80, 5, 30, 31, "\x1b[5;30H\x1b[40m  "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
-    TerminalModel term;
+    TerminalRenderer r(kXterm);
+    r.SetTerminalSize(kScreenRows, row.cols);
+    TerminalModel term(kXtermFeatures, kScreenRows, row.cols);
     ScreenImage want = BlueScreen();
     std::string out;
     r.Render(want, out);
@@ -585,10 +621,26 @@ TEST(TerminalRenderer, RowsOfBlanksAreErasedWhereThatIsCheaper) {
   }
 }
 
+TEST(TerminalRenderer, ALargerTerminalKeepsItsOwnColoursBeyondTheScreen) {
+  // The first frame clears in the terminal's own colours and erases the
+  // screen's rows up to column 80 only.
+  TerminalRenderer r(kXterm);
+  r.SetTerminalSize(30, 100);
+  TerminalModel term(kXtermFeatures, 30, 100);
+  const ScreenImage want = BlueScreen();
+  std::string out;
+  r.Render(want, out);
+  term.Apply(out);
+  EXPECT_EQ(FirstDifference(term, want), "");
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u) << out;
+  EXPECT_NE(out.find("\x1b[80X"), std::string::npos) << out;
+  EXPECT_LE(out.size(), 200u) << out;
+}
+
 TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
   // Every cell from the window's corner to the end of the screen is blue
   // again: one erase to the end of the screen does them all.
-  TerminalRenderer r(TraitsFor(nullptr, "xterm-256color", nullptr, nullptr));
+  TerminalRenderer r(kXterm);
   TerminalModel term;
   ScreenImage want = BlueScreen();
   for (int row = 10; row <= 14; ++row) {
@@ -610,7 +662,10 @@ TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
 // redraw now and then as after a resize.
 class CheckingConsole : public Console {
  public:
-  CheckingConsole(std::vector<int> keys, TerminalTraits traits) : keys_(std::move(keys)), renderer_(traits) {}
+  CheckingConsole(std::vector<int> keys, const Kind& kind, Size size)
+      : keys_(std::move(keys)), renderer_(kind.traits), term_(kind.features, size.rows, size.cols) {
+    renderer_.SetTerminalSize(size.rows, size.cols);
+  }
 
   int ReadKey() override {
     if (next_ >= keys_.size()) throw KeysExhausted();
@@ -646,9 +701,10 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
   std::ifstream in(STIRPS_TOUR_FILE, std::ios::binary);
   ASSERT_TRUE(in) << STIRPS_TOUR_FILE;
   const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";  // and Quit
-  for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
-    CheckingConsole console(ParseKeyScript(script), kind.traits);
+  for (const Kind& kind : Kinds()) {
+    for (const Size size : {kSizes[0], kSizes[1]}) {
+    SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows));
+    CheckingConsole console(ParseKeyScript(script), kind, size);
     auto p = std::make_unique<Program>(console);
     try {
       RunProgram(*p);
@@ -658,6 +714,7 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
     }
     EXPECT_GT(console.frames, 500);
     EXPECT_EQ(console.firstFault, "");
+    }
   }
 }
 
