@@ -1,13 +1,15 @@
-// stirps-replay [--attrs] [--events] [--svg FILE] < script
+// stirps-replay [--attrs] [--events] [--last-wait] [--svg FILE] < script
 //
 // Runs the whole program on the scripted console from the key script on
 // standard input, then prints the screen as 25 lines of 80 characters.
 // --attrs adds 25 lines of attribute bytes in hex; --events adds one line
 // per beep, shown frame and timed wait (with the screen shown during it).
+// --last-wait prints (and draws) the screen shown during the last timed
+// wait instead of the final one: a message box, a hint, the welcome window.
 // --svg FILE also writes the final screen as an SVG picture to FILE; the
 // text output on standard output stays as it is.
 // Exit status: 0, or 2 for a bad option or key script, 1 when FILE cannot
-// be written.
+// be written or --last-wait finds no timed wait.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -16,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp437.h"
 #include "screen_svg.h"
+#include "screen_text.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
@@ -27,12 +29,6 @@ namespace {
 
 using namespace stirps;
 
-std::string RowText(const ScreenImage& image, int row) {
-  std::string codes;
-  for (int c = 1; c <= kScreenCols; ++c) codes += static_cast<char>(image.At(row, c).ch);
-  return Cp437ToUtf8(codes);
-}
-
 std::string Seconds(double s) {
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, s);
@@ -41,11 +37,12 @@ std::string Seconds(double s) {
 
 }  // namespace
 
-constexpr const char* kUsage = "usage: stirps-replay [--attrs] [--events] [--svg FILE] < script\n";
+constexpr const char* kUsage = "usage: stirps-replay [--attrs] [--events] [--last-wait] [--svg FILE] < script\n";
 
 int main(int argc, char** argv) {
   bool attrs = false;
   bool events = false;
+  bool lastWait = false;
   std::string svgFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -53,6 +50,8 @@ int main(int argc, char** argv) {
       attrs = true;
     } else if (arg == "--events") {
       events = true;
+    } else if (arg == "--last-wait") {
+      lastWait = true;
     } else if (arg == "--svg" && i + 1 < argc && argv[i + 1][0] != '\0') {
       svgFile = argv[++i];
     } else if (arg == "--svg") {
@@ -72,26 +71,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScriptedConsole console(keys);
-  console.SetRecording(events);
+  console.SetRecording(events || lastWait);
   auto program = std::make_unique<Program>(console);
   try {
     RunProgram(*program);
   } catch (const KeysExhausted&) {
   }
-  const ScreenImage& image = program->ui.screen.image;
-  std::string out;
-  for (int r = 1; r <= kScreenRows; ++r) out += RowText(image, r) + '\n';
-  if (attrs) {
-    static const char* hex = "0123456789ABCDEF";
-    for (int r = 1; r <= kScreenRows; ++r) {
-      for (int c = 1; c <= kScreenCols; ++c) {
-        const int a = image.At(r, c).attr;
-        out += hex[a >> 4];
-        out += hex[a & 15];
-      }
-      out += '\n';
+  const ScreenImage* shown = &program->ui.screen.image;
+  if (lastWait) {
+    shown = nullptr;
+    for (const auto& e : console.events()) {
+      if (e.kind == ConsoleEvent::Kind::Wait) shown = &e.screen;
+    }
+    if (shown == nullptr) {
+      std::cerr << "stirps-replay: --last-wait: the keys lead to no timed wait\n";
+      return 1;
     }
   }
+  const ScreenImage& image = *shown;
+  std::string out = ScreenText(image, attrs);
   if (events) {
     for (const auto& e : console.events()) {
       switch (e.kind) {
@@ -99,7 +97,7 @@ int main(int argc, char** argv) {
         case ConsoleEvent::Kind::Frame: out += "frame\n"; break;
         case ConsoleEvent::Kind::Wait:
           out += "wait " + Seconds(e.seconds) + '\n';
-          for (int r = 1; r <= kScreenRows; ++r) out += "| " + RowText(e.screen, r) + '\n';
+          for (int r = 1; r <= kScreenRows; ++r) out += "| " + ScreenRowText(e.screen, r) + '\n';
           break;
       }
     }

@@ -12,20 +12,10 @@ namespace {
 
 RunEnd RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { ChartPosition(p); }); }
 
-TEST(ChartPositionScreen, AsksInAOneLinePanelUnderItsHelpWindow) {
+TEST(ChartPositionScreen, TheCursorWaitsAfterThePrompt) {
   Harness h;
   EXPECT_EQ(RunChartPosition(h), RunEnd::WaitingForKey);
-  EXPECT_EQ(h.Text(2, 2, 40), "╔════ Ahnentafel Chart Positions ══════╗");
-  const std::vector<std::string> help = {"This routine will calculate a chart", "number and position within the chart",
-                                         "for a given ancestor [ahnentafel]",   "number. If the ancestor appears on",
-                                         "more than one chart, that position",  "is also given."};
-  for (std::size_t i = 0; i < help.size(); ++i) {
-    EXPECT_EQ(h.Text(3 + static_cast<int>(i), 4, static_cast<int>(help[i].size())), help[i]);
-  }
-  EXPECT_EQ(h.Text(9, 2, 1), "╚");
-  EXPECT_EQ(h.Text(15, 18, 1), "╔");
-  EXPECT_EQ(h.Text(17, 18, 1), "╚");
-  EXPECT_EQ(h.Text(16, 20, 33), "Enter ancestor [ahnentafel] No.: ");
+  EXPECT_EQ(h.ui.screen.cursorRow(), 16);
   EXPECT_EQ(h.ui.screen.cursorCol(), 53);
 }
 

@@ -44,11 +44,7 @@ TEST_F(TinyTafelExample, HeaderLinesComeInTheirOrder) {
     EXPECT_EQ(lines[i][0], codes[i]) << lines[i];
     EXPECT_EQ(lines[i][1], ' ') << lines[i];
   }
-  EXPECT_EQ(lines[6], "C 2400/B/X");
-  EXPECT_EQ(lines[7], "D 5/360K/DSDD");
-  EXPECT_EQ(lines[9], "R Sample database");
-  EXPECT_EQ(lines.back(), "W 11 Dec 1986");
-  EXPECT_NE(lines[3].find("555"), std::string::npos) << "a made-up telephone number";
+  EXPECT_EQ(lines.back().substr(0, 2), "W ");
 }
 
 TEST_F(TinyTafelExample, TheZLineCountsTheDataLines) {

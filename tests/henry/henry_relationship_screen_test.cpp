@@ -19,16 +19,6 @@ RunEnd RunRelationship(Harness& h) {
   return OnBlueScreen(h).Run(RunHenryRelationship);
 }
 
-TEST(HenryRelationship, AsksInsideThePanelBelowTheIntroduction) {
-  Harness h;
-  EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
-  EXPECT_EQ(h.Text(2, 2, 40), "╔════ Relationship From Henry No. ═════╗");
-  EXPECT_EQ(h.Text(3, 4, 36), "Routine for describing the relation-");
-  EXPECT_EQ(h.Text(9, 4, 30), "[use only digits and letters]:");
-  EXPECT_EQ(h.Text(18, 18, 30), "║ Enter number of descendant: ");
-  EXPECT_EQ(h.Attr(18, 20), kPanelAttr);
-}
-
 TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   Harness h("1b1c21<Enter>");
   EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);  // waiting for the key under the answer

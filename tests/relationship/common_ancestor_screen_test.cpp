@@ -1,5 +1,5 @@
-// The common-ancestor calculator on the scripted console: its box, which
-// prompts a refusal asks again, and the answer it leaves open.
+// The common-ancestor calculator on the scripted console: which prompts a
+// refusal asks again, and the answer it leaves open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,45 +24,6 @@ std::vector<std::string> AnswerLines(const Harness& h) {
 
 std::string FirstRow(const Harness& h) { return h.Text(20, 20, 37); }
 std::string SecondRow(const Harness& h) { return h.Text(21, 20, 37); }
-
-TEST(CommonAncestorScreen, BoxRowsStandInTheWindow) {
-  Harness h;
-  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the first person
-  struct Line {
-    int row, col;
-    const char* text;
-  };
-  const Line lines[] = {
-      {1, 2, "Caculate the relationship between any two persons with a common ances-"},
-      {2, 2, "tor by entering their numbers as displayed in the box below. Shown will"},
-      {3, 2, "be the relationship of the first person entered to that of the second."},
-      {4, 1, "──────────────────────────────────────────────────────────────────────────"},
-      {5, 4, "Gener-  │ ↓ Line A   1 Common Ancestor   Line B ↓ │ Relationship"},
-      {6, 4, "ation ↓ │     ┌──────────────┴──────────────┐     │ ↓ to Ancestor"},
-      {7, 6, "  1st │ 11 Child <==>   Siblings  <==> Child 12 │ Child"},
-      {8, 6, "  2nd │ 21 Child <==> 1st Cousins <==> Child 22 │ Grandchild"},
-      {9, 6, "  3rd │ 31 Child <==> 2nd Cousins <==> Child 32 │ G-Grandchild"},
-      {10, 6, "  4th │ 41 Child <==> 3rd Cousins <==> Child 42 │ GG-Grandchild"},
-      {11, 6, "  5th │ 51 Child <==> 4th Cousins <==> Child 52 │ 3G-Grandchild"},
-      {12, 6, "  6th │ 61 Child <==> 5th Cousins <==> Child 62 │ 4G-Grandchild"},
-      {13, 6, "  7th │ 71 Child <==> 6th Cousins <==> Child 72 │ 5G-Grandchild"},
-      {14, 6, "  8th │ 81 Child <==> 7th Cousins <==> Child 82 │ 6G-Grandchild"},
-      {15, 6, "  9th │ 91 Child <==> 8th Cousins <==> Child 92 │ 7G-Grandchild"},
-      {16, 6, " 10th │101 Child <==> 9th Cousins <==> Child 102│ 8G-Grandchild"},
-  };
-  for (const auto& line : lines) {
-    // The window's top-left corner is row 1, column 2.
-    const int cells = 75 - line.col;
-    EXPECT_EQ(h.Text(1 + line.row, 2 + line.col, cells), Padded(line.text, cells)) << "window row " << line.row;
-  }
-  EXPECT_EQ(h.Text(1, 2, 76), "╔" + Repeated("═", 21) + " Common Ancestor Relationships " + Repeated("═", 22) + "╗");
-  EXPECT_EQ(h.Text(18, 2, 76), "╚" + Repeated("═", 74) + "╝");
-  EXPECT_EQ(h.ui.screen.image.At(6, 16).ch, 25);  // "↓ Line A"
-  EXPECT_EQ(h.Attr(10, 20), kResultAttr);
-  EXPECT_EQ(h.Attr(10, 78), 0x1F);  // no shadow
-  EXPECT_EQ(h.Text(19, 18, 44), "╔══════════════════════════════════════════╗");
-  EXPECT_EQ(FirstRow(h), Padded("  Enter No. of first person: ", 37));
-}
 
 TEST(CommonAncestorScreen, BadFirstNumberAsksTheFirstAgain) {
   Harness h("13<Enter>11.1<Enter>012<Enter>21x<Enter><Enter>11<Enter>12<Enter>");

@@ -25,38 +25,6 @@ std::vector<std::string> AnswerLines(const Harness& h) {
   return {Trimmed(h.Text(3, 35, 43)), Trimmed(h.Text(4, 35, 43)), Trimmed(h.Text(5, 35, 43))};
 }
 
-TEST(CousinCalculatorScreen, ChartRowsStandInTheChartWindow) {
-  Harness h;
-  RunOnBlue(h, false);  // waiting for the first number
-  const char* rows[] = {
-      " Relationship  ║       Relationship to the Person at the Left",
-      "    to You     ╟──────────┬──────────┬──────────┬──────────┬──────────",
-      "     ↓  ↓      ║     1    │     2    │     3    │     4    │     5    ",
-      "═══╤═══════════╬══════════╪══════════╪══════════╪══════════╪══════════",
-      " 5 │ 3GGparent ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 4 │ 2GGparent ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 3 │ GGparent  ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 2 │ Gparent   ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 1 │ Parent    ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      "███│ You       ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 1 │ child     ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 2 │ gchild    ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 3 │ ggchild   ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-      " 4 │ gggchild  ║ 1 cousin │ 2 cousin │ 3 cousin │ 4 cousin │ 5 cousin",
-  };
-  for (int r = 0; r < 14; ++r) {
-    EXPECT_EQ(h.Text(3 + r, 4, 70), Padded(rows[r], 70)) << "window row " << r + 1;
-  }
-  EXPECT_EQ(h.Text(2, 3, 72), "╔" + Repeated("═", 70) + "╗");
-  EXPECT_EQ(h.Text(17, 3, 1), "╚");
-  EXPECT_EQ(h.Attr(12, 10), kResultAttr);
-  // The arrows and the block are the code page's own characters.
-  EXPECT_EQ(h.ui.screen.image.At(5, 9).ch, 25);
-  EXPECT_EQ(h.ui.screen.image.At(5, 12).ch, 25);
-  for (int c = 4; c <= 6; ++c) EXPECT_EQ(h.ui.screen.image.At(12, c).ch, 219);
-  EXPECT_EQ(h.Attr(10, 75), 0);  // the shadow on the right
-}
-
 TEST(CousinCalculatorScreen, PromptsInTheRedPanel) {
   Harness h("2<Enter>");
   RunOnBlue(h, false);  // waiting for the second number

@@ -1,4 +1,5 @@
-// The relationship chart page: its rows, and any one key closing it.
+// The relationship chart page: any one key closing it. What the page
+// shows is kept in the golden screens (tests/screens).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,42 +14,6 @@ namespace {
 
 RunEnd RunOnBlue(Harness& h) {
   return OnBlueScreen(h).Run(ShowRelationshipChart);
-}
-
-TEST(RelationshipChartScreen, RowsStandOnThePage) {
-  Harness h;
-  EXPECT_EQ(RunOnBlue(h), RunEnd::WaitingForKey);  // waiting for the key
-  const char* rows[] = {
-      "Great   Great    Great     1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "Great   Grand-   Great     3 Times     3 Times     3 Times     3 Times",
-      "Aunt    parent   Uncle     Removed     Removed     Removed     Removed",
-      "  ┌─────┘ │ └──────┐ └───────┐  └────────┐   └───────┐   └───────┐",
-      "  │       │        │       1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "Great   Grand-   Great     Twice       Twice       Twice       Twice",
-      "Aunt    parent   Uncle     Removed     Removed     Removed     Removed",
-      "  ┌─────┘ │ └──────┐ └───────┐   └───────┐   └───────┐   └───────┐",
-      "  │       │        │       1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "  │       │        │       Once        Once        Once        Once",
-      "Aunt    Parent   Uncle     Removed     Removed     Removed     Removed",
-      "  ┌─────┘ │ └──────┐ └───────┐   └───────┐   └───────┐   └───────┐",
-      "Sister  *SELF*   Brother   1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "  │     ******     │         │           │           │           │",
-      "  │       │        │       1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "  │       │        │       Once        Once        Once        Once",
-      "Niece   Child    Nephew    Removed     Removed     Removed     Removed",
-      "  │       │        │         │           │           │           │",
-      "  │       │        │       1st Cousin  2nd Cousin  3rd Cousin  4th Cousin",
-      "Grand   Grand-   Grand     Twice       Twice       Twice       Twice",
-      "Niece   child    Nephew    Removed     Removed     Removed     Removed",
-  };
-  for (int r = 0; r < 21; ++r) {
-    // Window column 2 is screen column 4; the inside ends at column 77.
-    EXPECT_EQ(h.Text(3 + r, 3, 75), " " + Padded(rows[r], 74)) << "window row " << r + 1;
-  }
-  EXPECT_EQ(h.Text(2, 2, 77), "┌" + Repeated("─", 27) + " Relationship Chart " + Repeated("─", 28) + "┐");
-  EXPECT_EQ(h.Text(24, 2, 77), "└" + Repeated("─", 25) + " Press ENTER to Continue " + Repeated("─", 25) + "┘");
-  EXPECT_EQ(h.Attr(15, 10), 0x0E);
-  EXPECT_EQ(h.Attr(15, 79), 0x1F);  // no shadow
 }
 
 TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {

@@ -41,6 +41,18 @@ class ReplayTest(unittest.TestCase):
         during = events[events.index("wait 2") + 1:events.index("wait 2") + 26]
         self.assertTrue(any("Not a valid name. Please re-enter." in line for line in during))
 
+    def test_last_wait_prints_the_screen_of_the_last_timed_wait(self):
+        # An empty name: the box stays two seconds, then the prompt is back.
+        script = "<Up><Up><Up><Up><Up><Enter><Enter><Enter>"
+        final = replay(script).stdout.decode().split("\n")
+        during = replay(script, "--last-wait", "--attrs").stdout.decode().split("\n")[:-1]
+        self.assertEqual(len(during), 50)
+        self.assertNotIn("Not a valid name", "".join(final))
+        self.assertEqual(during[21][20:58], "║ Not a valid name. Please re-enter. ║")
+        self.assertEqual(during[25 + 21][40:42], "6F")  # white on brown
+        # Before any key the last wait is the welcome window's.
+        self.assertIn("WELCOME TO", replay("", "--last-wait").stdout.decode())
+
     def test_lt_types_a_less_than_sign_and_line_breaks_are_not_keys(self):
         out = replay("<Up><Up><Up><Up><Up><Enter>\n<Enter><lt>x\n").stdout.decode()
         self.assertIn("Enter name: <x", out)

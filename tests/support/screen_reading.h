@@ -2,7 +2,6 @@
 // into UTF-8 text, and the screens shown during the timed waits.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,11 +38,5 @@ Harness& OnBlueScreen(Harness& h);
 // The texts of the message boxes shown during the timed waits, in order:
 // the boxes at row 21 and, for "not descended", at row 19.
 std::vector<std::string> MessagesShown(const Harness& h);
-
-// Where CentreInWindow puts a text on a window that starts at `col` and is
-// `width` wide.
-inline int CentredColumn(int col, int width, std::size_t length) {
-  return (col + col + width) / 2 - static_cast<int>(length) / 2;
-}
 
 }  // namespace stirps::testing

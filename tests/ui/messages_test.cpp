@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/attr.h"
 #include "ui/messages.h"
 #include "ui/pause.h"
@@ -44,13 +45,12 @@ TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
     ASSERT_EQ(h.Waits(), std::vector<double>{2}) << c.text;
     EXPECT_EQ(h.Beeps(), 1);
     EXPECT_EQ(h.console.events().front().kind, ConsoleEvent::Kind::Beep);  // the beep comes first
-    // What was shown during the wait: the box on its rows, the text centred.
+    // What was shown during the wait: the box on its rows with its text
+    // inside (the golden screens keep where the text stands).
     const ScreenImage& shown = h.console.events().back().screen;
     Harness view;
     view.ui.screen.image = shown;
-    const int len = static_cast<int>(std::string(c.text).size());
-    const int start = (2 * 21 + c.width) / 2 - len / 2;
-    EXPECT_EQ(view.Text(c.row + 1, start, len), c.text);
+    EXPECT_EQ(Trimmed(view.Text(c.row + 1, 22, c.width - 2)), c.text);
     EXPECT_EQ(view.Text(c.row, 21, 1), "╔");
     EXPECT_EQ(view.Text(c.row + 2, 20 + c.width, 1), "╝");
     EXPECT_EQ(view.Attr(c.row + 1, 22), FNattr(15, 6));
