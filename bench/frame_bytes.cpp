@@ -24,6 +24,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/key_script.h"
+#include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"
 #if STIRPS_BENCH_NCURSES
 #include "ncurses_replay.h"
@@ -67,10 +68,10 @@ std::size_t Utf8Length(std::uint8_t code) {
 // figures are kept per step: a step ends at each keystroke read, each timed
 // wait and each Mark, so a case can pick out, say, the frames that follow
 // one key.
-class MeasuringConsole : public Console {
+class MeasuringConsole : public ScriptedConsole {
  public:
-  MeasuringConsole(std::vector<int> keys, TerminalTraits mode, bool withNcurses)
-      : keys_(std::move(keys)), renderer_(mode) {
+  MeasuringConsole(std::vector<Keystroke> keys, TerminalTraits mode, bool withNcurses)
+      : ScriptedConsole(std::move(keys)), renderer_(mode) {
 #if STIRPS_BENCH_NCURSES
     if (withNcurses) ncurses_ = std::make_unique<NcursesReplay>();
 #else
@@ -78,12 +79,9 @@ class MeasuringConsole : public Console {
 #endif
   }
 
-  int ReadKey() override {
-    if (next_ >= keys_.size()) throw KeysExhausted();
-    const int key = keys_[next_++];
-    // 0 only announces an extended key: the step ends with its scan code.
-    if (key != 0 || extended_) Mark();
-    extended_ = key == 0 && !extended_;
+  Keystroke ReadKey() override {
+    const Keystroke key = ScriptedConsole::ReadKey();
+    Mark();
     return key;
   }
   void Wait(double) override { Mark(); }
@@ -110,9 +108,6 @@ class MeasuringConsole : public Console {
   const std::vector<Totals>& steps() const { return steps_; }
 
  private:
-  std::vector<int> keys_;
-  std::size_t next_ = 0;
-  bool extended_ = false;
   TerminalRenderer renderer_;
   std::string out_;
   ScreenImage shown_{};
@@ -141,7 +136,7 @@ std::vector<Totals> Steps(const std::string& script, TerminalTraits mode, Body b
     } else {
       body(p->ui, console);
     }
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded&) {  // the keys ran out
   }
   console.Show(p->ui.screen.image, FrameKind::Still);
   return console.steps();

@@ -65,13 +65,13 @@ TEST(FuzzCorpus, ProgramRunsFromTheStartedCopyAsFromStartUp) {
     SCOPED_TRACE(file.string());
     const auto bytes = Bytes(file);
     const auto keys = std::span(bytes).first(std::min(bytes.size(), kMaxKeysPerRun));
-    ScriptedConsole console(std::vector<int>(keys.begin(), keys.end()));
+    ScriptedConsole console(ClassicKeys(keys).All());
     console.SetRecording(false);
     auto fresh = std::make_unique<Program>(console);
     bool quit = true;
     try {
       RunProgram(*fresh);
-    } catch (const KeysExhausted&) {
+    } catch (const RunEnded&) {
       quit = false;
     }
     const ProgramEnd end = runner.Run(bytes, [&](const Program& copy) {

@@ -12,45 +12,61 @@ namespace stirps::fuzz {
 
 namespace {
 
-std::vector<int> Drain(KeyDecoder& d) {
-  std::vector<int> keys;
+void Drain(KeyDecoder& d, std::vector<Keystroke>& keys) {
   while (d.HasKey()) keys.push_back(d.PopKey());
-  return keys;
 }
 
+// The characters a keystroke is on the classic keyboard: two for an
+// extended key (0 and the scan code) and for a sequence that names no key.
+std::size_t ClassicLength(const Keystroke& k) { return k.kind == Keystroke::Kind::Character ? 1 : 2; }
+
 // Feeds the bytes, lets the Esc pause pass and takes every key.
-std::vector<int> DecodeAll(KeyDecoder& d, std::span<const unsigned char> bytes) {
-  std::size_t fed = 0;
+std::vector<Keystroke> DecodeAll(KeyDecoder& d, std::span<const unsigned char> bytes) {
+  std::vector<Keystroke> keys;
+  keys.reserve(bytes.size());  // never more keys than bytes
+  std::size_t fed = 0, given = 0;
   for (unsigned char b : bytes) {
     d.Feed(b);
     ++fed;
+    const std::size_t before = keys.size();
+    Drain(d, keys);
+    for (std::size_t i = before; i < keys.size(); ++i) given += ClassicLength(keys[i]);
     // No byte makes more than one key character, Esc then a key aside,
     // which takes two bytes for two.
-    if (d.KeysQueued() > fed) throw InvariantBroken("more key characters than bytes fed");
+    if (given > fed) throw InvariantBroken("more key characters than bytes fed");
   }
   d.Expire();
   if (d.Pending()) throw InvariantBroken("a sequence is still pending after the Esc pause");
-  return Drain(d);
+  Drain(d, keys);
+  return keys;
 }
 
-void CheckWellFormed(const std::vector<int>& keys) {
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == keys::kExtended) {
-      if (i + 1 == keys.size() || !keys::IsScanCode(keys[i + 1])) {
-        throw InvariantBroken("an extended key without a known scan code");
-      }
-      ++i;
-    } else if (const int flags = keys[i] & ~keys::kCodeMask;
-               keys::CodeOf(keys[i]) == 0 || (flags & ~(keys::kLiteral | keys::kPasted | keys::kFolded)) != 0 ||
-               (keys::IsPasted(keys[i]) && (flags & keys::kLiteral) == 0)) {
-      throw InvariantBroken("a key character out of range: " + std::to_string(keys[i]));
+// Each keystroke is one of those its factories make.
+void CheckWellFormed(const std::vector<Keystroke>& keys) {
+  for (const Keystroke& k : keys) {
+    switch (k.kind) {
+      case Keystroke::Kind::Character:
+        if (const Keystroke unfolded = k.Folded(false);
+            k.code == 0 || !(unfolded == Keystroke::Char(k.code) || unfolded == Keystroke::Literal(k.code) ||
+                             unfolded == Keystroke::Pasted(k.code))) {
+          throw InvariantBroken("a key character out of range: " + std::to_string(k.code));
+        }
+        break;
+      case Keystroke::Kind::Extended:
+        if (k != Keystroke::Ext(k.scan) || !keys::IsScanCode(k.scan)) {
+          throw InvariantBroken("an extended key without a known scan code");
+        }
+        break;
+      case Keystroke::Kind::Unnamed:
+        if (k != Keystroke::Unnamed()) throw InvariantBroken("an unnamed keystroke that carries something");
+        break;
     }
   }
 }
 
 void CheckPrintableAlone(KeyDecoder& d, unsigned char c) {
   d.Feed(c);
-  if (d.Pending() || d.KeysQueued() != 1 || d.PopKey() != c) {
+  if (d.Pending() || d.KeysQueued() != 1 || d.PopKey() != Keystroke::Char(c)) {
     throw InvariantBroken("printable byte " + std::to_string(c) + " typed alone did not arrive as itself");
   }
 }
@@ -60,7 +76,7 @@ void CheckPrintableAlone(KeyDecoder& d, unsigned char c) {
 void CheckDecoderOn(std::span<const unsigned char> bytes) {
   for (const KeyDialect dialect : {KeyDialect::Common, KeyDialect::LinuxConsole}) {
     KeyDecoder d(dialect);
-    const std::vector<int> keys = DecodeAll(d, bytes);
+    const std::vector<Keystroke> keys = DecodeAll(d, bytes);
     CheckWellFormed(keys);
 
     // After the pause the decoder is as good as new: the same bytes again

@@ -16,6 +16,8 @@ namespace stirps::fuzz {
 
 namespace {
 
+constexpr unsigned char kNoKeyScan = 0;  // after 0: a sequence that names no key
+
 [[noreturn]] void Broken(const std::string& what, const Toolkit& p) {
   throw InvariantBroken(what + " (windows " + std::to_string(p.windows.windowCount) + ", pool " +
                         std::to_string(p.windows.poolUsed) + ", refused " +
@@ -87,16 +89,15 @@ void CheckQuit(const Toolkit& p) {
 class CheckingConsole final : public Console {
  public:
   void Load(std::span<const unsigned char> keys, const Toolkit& p) {
-    keys_ = keys;
-    next_ = 0;
+    keys_ = ClassicKeys(keys);
     program_ = &p;
   }
 
-  int ReadKey() override {
+  Keystroke ReadKey() override {
     CheckLimits(*program_);
     CheckMenu(*program_);
-    if (next_ == keys_.size()) throw KeysExhausted();
-    return keys_[next_++];
+    if (const std::optional<Keystroke> key = keys_.Next()) return *key;
+    throw RunEnded::KeysRanOut();
   }
   void Wait(double) override {}
   void Beep() override {}
@@ -107,8 +108,7 @@ class CheckingConsole final : public Console {
   void End(const ScreenImage&) override {}
 
  private:
-  std::span<const unsigned char> keys_;
-  std::size_t next_ = 0;
+  ClassicKeys keys_;
   const Toolkit* program_ = nullptr;
 };
 
@@ -116,6 +116,21 @@ class CheckingConsole final : public Console {
 static_assert(std::is_copy_constructible_v<Program>, "the fuzz runs start from a copy of the program");
 
 }  // namespace
+
+std::optional<Keystroke> ClassicKeys::Next() {
+  if (next_ == bytes_.size()) return std::nullopt;
+  const unsigned char code = bytes_[next_++];
+  if (code != Keystroke::kExtendedCode) return Keystroke::Char(code);
+  if (next_ == bytes_.size()) return std::nullopt;
+  const unsigned char scan = bytes_[next_++];
+  return scan == kNoKeyScan ? Keystroke::Unnamed() : Keystroke::Ext(scan);
+}
+
+std::vector<Keystroke> ClassicKeys::All() {
+  std::vector<Keystroke> keys;
+  while (const std::optional<Keystroke> key = Next()) keys.push_back(*key);
+  return keys;
+}
 
 struct ProgramRunner::State {
   CheckingConsole console;
@@ -128,7 +143,7 @@ ProgramRunner::ProgramRunner() : state_(std::make_unique<State>()) {
   state_->console.Load({}, p.ui);
   try {
     StartProgram(p);
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded&) {
     throw InvariantBroken("start-up waits for a key, so no run can start from a copy of it");
   }
   CheckLimits(p.ui);
@@ -143,7 +158,7 @@ ProgramEnd ProgramRunner::Run(std::span<const unsigned char> keys, const std::fu
   ProgramEnd end = ProgramEnd::Quit;
   try {
     RunMenuTree(p);
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded&) {  // this console's only way to end a run
     end = ProgramEnd::KeysRanOut;
   }
   CheckLimits(p.ui);

@@ -7,8 +7,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/keystroke.h"
 
 namespace stirps {
 struct Program;
@@ -26,6 +30,21 @@ inline constexpr std::size_t kMaxKeysPerRun = 512;
 
 enum class ProgramEnd { Quit, KeysRanOut };
 
+// The keystrokes of a fuzz input, written as the classic keyboard's
+// characters: a character as itself, an extended key as 0 then its scan
+// code, 0 0 for a sequence that names no key. A 0 at the very end is no
+// keystroke.
+class ClassicKeys {
+ public:
+  explicit ClassicKeys(std::span<const unsigned char> bytes = {}) : bytes_(bytes) {}
+  std::optional<Keystroke> Next();
+  std::vector<Keystroke> All();
+
+ private:
+  std::span<const unsigned char> bytes_;
+  std::size_t next_ = 0;
+};
+
 // Runs the whole program on a console that checks the rules at every frame
 // and key. Start-up runs (and is checked) once, when the runner is made;
 // each run then starts from a copy of the program as start-up left it,
@@ -35,8 +54,7 @@ class ProgramRunner {
   ProgramRunner();
   ~ProgramRunner();
 
-  // The bytes are the key characters as the console gives them (0 starts
-  // an extended key, the next byte being its scan code). Throws
+  // The bytes are keystrokes as ClassicKeys reads them. Throws
   // InvariantBroken at the first broken rule. Then is shown the program as
   // the run left it; the run's copy is dropped before Run returns, so that
   // a run frees all it takes (libFuzzer looks for leaks where it does not).

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  std::vector<int> keys;
+  std::vector<Keystroke> keys;
   try {
     keys = ParseKeyScript(script);
   } catch (const KeyScriptError& e) {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   auto program = std::make_unique<Program>(console);
   try {
     RunProgram(*program);
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded&) {  // the keys ran out: the screen is shown as they left it
   }
   const ScreenImage* shown = &program->ui.screen.image;
   if (lastWait) {

@@ -23,8 +23,6 @@ constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
 // What follows Esc to begin a control string: OSC, DCS, APC, PM, SOS.
 constexpr std::string_view kStringIntros = "]P_^X";
 
-int FoldedFlag(const TypedCharacter& typed) { return typed.folded ? keys::kFolded : 0; }
-
 // How a sequence begins.
 enum Intro : unsigned { kCsi = 1, kSs3 = 2, kLinux = 4, kEscControl = 8 };  // ESC [, ESC O, ESC [ [, ESC and a control
 
@@ -43,17 +41,19 @@ struct Sequence {
   Action action;
   Key key = Key::Up;     // for Action::Key, taking the modifiers sent with it
   int modifiers = 0;     // that the form itself stands for
-  int stroke = 0;        // for Action::Stroke: a keystroke that takes no modifiers
+  Keystroke stroke{};    // for Action::Stroke: a keystroke that takes no modifiers
   unsigned dialects = kEveryDialect;
 };
 
 constexpr Sequence K(unsigned intros, char final, Key key, int modifiers = 0) {
-  return {intros, 0, final, Action::Key, key, modifiers, 0};
+  return {intros, 0, final, Action::Key, key, modifiers};
 }
 constexpr Sequence Tilde(int number, Key key, int modifiers = 0) {
-  return {kCsi, number, '~', Action::Key, key, modifiers, 0};
+  return {kCsi, number, '~', Action::Key, key, modifiers};
 }
-constexpr Sequence Keypad(char final, int stroke) { return {kSs3, 0, final, Action::Stroke, Key::Up, 0, stroke}; }
+constexpr Sequence Keypad(char final, int code) {
+  return {kSs3, 0, final, Action::Stroke, Key::Up, 0, keys::Chr(code)};
+}
 // A form that one dialect reads its own way.
 constexpr Sequence Only(unsigned dialects, Sequence s) {
   s.dialects = dialects;
@@ -239,8 +239,8 @@ KeyDialect KeyDialectFor(const char* term) {
                                                                          : KeyDialect::Common;
 }
 
-int KeyDecoder::PopKey() {
-  const int key = keys_.front();
+Keystroke KeyDecoder::PopKey() {
+  const Keystroke key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -249,26 +249,16 @@ int KeyDecoder::PopKey() {
 // whatever it would name, is dropped whole (and the end mark ends the
 // paste), so that no key can be typed by pasting and no part of a
 // sequence is left as text.
-void KeyDecoder::Char(int code) {
-  if (!pasting_) keys_.push_back(code);
+void KeyDecoder::Stroke(const Keystroke& key) {
+  if (!pasting_) keys_.push_back(key);
 }
 
-void KeyDecoder::Extended(int scan) {
-  if (pasting_) return;
-  keys_.push_back(keys::kExtended);
-  keys_.push_back(scan);
-}
+void KeyDecoder::Char(int code) { Stroke(keys::Chr(code)); }
 
-void KeyDecoder::Stroke(int stroke) {
-  if (keys::IsExtendedStroke(stroke)) {
-    Extended(stroke & ~keys::kExtendedStroke);
-  } else {
-    Char(stroke);
-  }
-}
+void KeyDecoder::Unnamed() { Stroke(Keystroke::Unnamed()); }
 
-void KeyDecoder::Pasted(int code) {
-  if (!pasteCut_) keys_.push_back(code | keys::kLiteral | keys::kPasted);
+void KeyDecoder::Pasted(int code, bool folded) {
+  if (!pasteCut_) keys_.push_back(Keystroke::Pasted(static_cast<unsigned char>(code)).Folded(folded));
 }
 
 void KeyDecoder::Settle() {
@@ -325,7 +315,7 @@ void KeyDecoder::Expire() {
   }
   if (partial) {
     if (alt) {
-      Extended(keys::kUnknown);
+      Unnamed();
     } else {
       Char(kStandInCode);
     }
@@ -408,7 +398,7 @@ void KeyDecoder::Feed(unsigned char byte) {
     case State::MouseReport:
       if (--mouseBytesLeft_ == 0) {
         state_ = State::Ground;
-        Extended(keys::kUnknown);
+        Unnamed();
       }
       return;
     case State::String:
@@ -470,7 +460,7 @@ void KeyDecoder::Escape(unsigned char byte) {
     alt_ = true;  // Alt with a character beyond ASCII: no classic key, consumed whole
     TypedUtf8(byte);
   } else {
-    Extended(keys::kUnknown);  // Ctrl+Alt with a letter
+    Unnamed();  // Ctrl+Alt with a letter
   }
 }
 
@@ -498,13 +488,13 @@ void KeyDecoder::TypedUtf8(unsigned char byte) {
   const Utf8Step step = utf8_.Feed(byte);
   if (step.kind == Utf8Step::Kind::More) return;
   if (alt_) {
-    Extended(keys::kUnknown);
+    Unnamed();
   } else {
     const TypedCharacter typed = ReadTypedCharacter(step);
     for (const char c : typed.Codes()) {
-      const int code = static_cast<unsigned char>(c);
+      const auto code = static_cast<unsigned char>(c);
       // A glyph whose code is a control code is text, never that control key.
-      Char((code < 0x20 ? code | keys::kLiteral : code) | FoldedFlag(typed));
+      Stroke((code < 0x20 ? Keystroke::Literal(code) : Keystroke::Char(code)).Folded(typed.folded));
     }
   }
   alt_ = false;
@@ -540,7 +530,7 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
   }
   const int sent = ModifiersOf(m);
   if (seq == nullptr || sent < 0) {
-    Extended(keys::kUnknown);
+    Unnamed();
     return;
   }
   switch (seq->action) {
@@ -561,7 +551,7 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
       return;
     case Action::MouseReport:
       if (!bare) {
-        Extended(keys::kUnknown);
+        Unnamed();
         return;
       }
       state_ = State::MouseReport;
@@ -592,7 +582,7 @@ void KeyDecoder::PastedUtf8(unsigned char byte) {
   const Utf8Step step = utf8_.Feed(byte);
   if (step.kind == Utf8Step::Kind::More) return;
   const TypedCharacter typed = ReadTypedCharacter(step);
-  for (const char c : typed.Codes()) Pasted(static_cast<unsigned char>(c) | FoldedFlag(typed));
+  for (const char c : typed.Codes()) Pasted(static_cast<unsigned char>(c), typed.folded);
   if (step.again) Paste(byte);
 }
 

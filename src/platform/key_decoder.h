@@ -1,11 +1,11 @@
-// Turns the bytes a terminal sends into classic key codes (see keys.h):
+// Turns the bytes a terminal sends into keystrokes (see keystroke.h):
 // escape sequences of the common terminals, and Esc followed at once by a
 // key (Alt held), become extended keys; UTF-8 becomes code page 437, a
 // Latin letter with a mark that the page lacks its base letter (marked
-// kFolded), any other character it lacks the stand-in; a bracketed paste
+// folded), any other character it lacks the stand-in; a bracketed paste
 // becomes pasted characters up to its first line break, every escape
 // sequence inside it dropped whole. A complete sequence that names no key
-// becomes the unknown key (0, 0), consumed whole; a control string (OSC,
+// becomes the unnamed keystroke, consumed whole; a control string (OSC,
 // DCS, APC, PM, SOS: terminal replies and reports) is read whole and gives
 // nothing at all.
 #pragma once
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keystroke.h"
 #include "platform/utf8.h"
 
 namespace stirps {
@@ -48,7 +49,7 @@ class KeyDecoder {
   void Expire();
 
   bool HasKey() const { return !keys_.empty(); }
-  int PopKey();
+  Keystroke PopKey();
   std::size_t KeysQueued() const { return keys_.size(); }
 
  private:
@@ -67,10 +68,11 @@ class KeyDecoder {
   void Finish(int intro, unsigned char final);
   void Abort(unsigned char byte);
   void Settle();
-  void Stroke(int stroke);
-  void Extended(int scan);
+  // What the bytes gave, kept unless a paste is open.
+  void Stroke(const Keystroke& key);
   void Char(int code);
-  void Pasted(int code);
+  void Unnamed();
+  void Pasted(int code, bool folded = false);
 
   KeyDialect dialect_;
   State state_ = State::Ground;
@@ -85,7 +87,7 @@ class KeyDecoder {
   Utf8Decoder utf8_;
   bool pasting_ = false;
   bool pasteCut_ = false;  // a line break came: the rest of the paste is dropped
-  std::deque<int> keys_;
+  std::deque<Keystroke> keys_;
 };
 
 }  // namespace stirps

@@ -14,41 +14,32 @@ constexpr std::string_view kPasteOpen = "<Paste>";
 constexpr std::string_view kPasteClose = "</Paste>";
 constexpr std::string_view kAltPrefix = "Alt-";
 
-void AppendStroke(std::vector<int>& out, int stroke) {
-  if (keys::IsExtendedStroke(stroke)) {
-    out.push_back(keys::kExtended);
-    out.push_back(stroke & ~keys::kExtendedStroke);
-  } else {
-    out.push_back(stroke);
-  }
-}
-
 // Every key of the keyboard table by name, alone and with "Shift-",
 // "Ctrl-" and "Alt-"; Esc, lt and Unknown besides.
-const std::map<std::string, std::vector<int>, std::less<>>& NamedKeys() {
-  static const std::map<std::string, std::vector<int>, std::less<>> named = [] {
-    std::map<std::string, std::vector<int>, std::less<>> m;
+const std::map<std::string, Keystroke, std::less<>>& NamedKeys() {
+  static const std::map<std::string, Keystroke, std::less<>> named = [] {
+    std::map<std::string, Keystroke, std::less<>> m;
     for (const keys::KeyForms& k : keys::kKeyForms) {
       const std::string name(k.name);
-      AppendStroke(m[name], k.plain);
-      AppendStroke(m["Shift-" + name], k.shift);
-      AppendStroke(m["Ctrl-" + name], k.ctrl);
-      AppendStroke(m["Alt-" + name], k.alt);
+      m[name] = k.plain;
+      m["Shift-" + name] = k.shift;
+      m["Ctrl-" + name] = k.ctrl;
+      m["Alt-" + name] = k.alt;
     }
-    m["Esc"] = {keys::kEsc};
-    m["lt"] = {'<'};
-    m["Unknown"] = {keys::kExtended, keys::kUnknown};
+    m["Esc"] = keys::Chr(keys::kEsc);
+    m["lt"] = keys::Chr('<');
+    m["Unknown"] = Keystroke::Unnamed();
     return m;
   }();
   return named;
 }
 
 // The keys the decoder makes of bytes a terminal sends in one burst.
-std::vector<int> Decoded(std::string_view bytes) {
+std::vector<Keystroke> Decoded(std::string_view bytes) {
   KeyDecoder decoder;
   for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
   decoder.Expire();
-  std::vector<int> out;
+  std::vector<Keystroke> out;
   while (decoder.HasKey()) out.push_back(decoder.PopKey());
   return out;
 }
@@ -79,23 +70,24 @@ std::string PastedBytes(std::string_view text) {
   return bytes;
 }
 
-std::optional<std::vector<int>> NamedKey(std::string_view name) {
+std::optional<Keystroke> NamedKey(std::string_view name) {
   if (const auto it = NamedKeys().find(name); it != NamedKeys().end()) return it->second;
   // Alt with one printable character, as the terminal sends it: Esc, then the character.
   if (name.size() == kAltPrefix.size() + 1 && name.starts_with(kAltPrefix) && name.back() >= 0x20 &&
       name.back() <= 0x7E) {
-    return Decoded(std::string("\x1b") + name.back());
+    const std::vector<Keystroke> typed = Decoded(std::string("\x1b") + name.back());
+    if (typed.size() == 1) return typed.front();
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<int> ParseKeyScript(std::string_view script) {
-  std::vector<int> out;
+std::vector<Keystroke> ParseKeyScript(std::string_view script) {
+  std::vector<Keystroke> out;
   std::string plain;
   auto flush = [&] {
-    const std::vector<int> typed = Decoded(plain);
+    const std::vector<Keystroke> typed = Decoded(plain);
     out.insert(out.end(), typed.begin(), typed.end());
     plain.clear();
   };
@@ -111,7 +103,7 @@ std::vector<int> ParseKeyScript(std::string_view script) {
       const std::size_t from = i + kPasteOpen.size();
       const auto end = script.find(kPasteClose, from);
       if (end == std::string_view::npos) throw KeyScriptError("<Paste> without </Paste> in the key script");
-      const std::vector<int> pasted =
+      const std::vector<Keystroke> pasted =
           Decoded("\x1b[200~" + PastedBytes(script.substr(from, end - from)) + "\x1b[201~");
       out.insert(out.end(), pasted.begin(), pasted.end());
       i = end + kPasteClose.size() - 1;
@@ -120,9 +112,9 @@ std::vector<int> ParseKeyScript(std::string_view script) {
     const auto close = script.find('>', i + 1);
     const std::string_view name =
         close == std::string_view::npos ? script.substr(i + 1) : script.substr(i + 1, close - i - 1);
-    const auto keys = close == std::string_view::npos ? std::nullopt : NamedKey(name);
-    if (!keys) throw KeyScriptError("unknown key name <" + std::string(name) + "> in the key script");
-    out.insert(out.end(), keys->begin(), keys->end());
+    const auto key = close == std::string_view::npos ? std::nullopt : NamedKey(name);
+    if (!key) throw KeyScriptError("unknown key name <" + std::string(name) + "> in the key script");
+    out.push_back(*key);
     i = close;
   }
   flush();

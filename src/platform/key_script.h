@@ -14,13 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/keystroke.h"
+
 namespace stirps {
 
 struct KeyScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Key characters, extended keys as 0 followed by the scan code.
-std::vector<int> ParseKeyScript(std::string_view script);
+std::vector<Keystroke> ParseKeyScript(std::string_view script);
 
 }  // namespace stirps

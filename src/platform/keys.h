@@ -1,28 +1,15 @@
-// Key codes as the classic PC keyboard gives them: one character, or 0
-// followed by a scan code for an extended key.
-//
-// A character key may carry flags above its code (bits 8 to 10), so that
-// what a terminal sends can be told apart where the classic keyboard could
-// not have sent it:
-//  - kLiteral: a character to be stored as it stands. A typed ♪ has the code
-//    of Enter (13) but is text, never the Enter key.
-//  - kPasted: the character came in a bracketed paste (always with
-//    kLiteral). An entry takes it like a typed character; menus and "press
-//    any key" waits ignore it, so pasting can never choose or close
-//    anything. The decoder keeps a paste only up to its first line break.
-//  - kFolded: a Latin letter with a mark that code page 437 lacks, given as
-//    its base letter (Ł as L). Where letters stand for numbers (a Henry
-//    number) it is kept as the stand-in instead, so that it is refused
-//    rather than read as the letter it looks like.
-// An extended key never carries flags.
+// Key codes as the classic PC keyboard gives them: a character's code, or
+// the scan code of an extended key (see keystroke.h), and the table of
+// the keys that escape sequences name.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "platform/keystroke.h"
+
 namespace stirps::keys {
 
-inline constexpr int kExtended = 0;
 inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kLineFeed = 10;
@@ -30,19 +17,7 @@ inline constexpr int kEnter = 13;
 inline constexpr int kEsc = 27;
 inline constexpr int kDelete = 127;  // Ctrl+Backspace
 
-inline constexpr int kLiteral = 0x100;
-inline constexpr int kPasted = 0x200;
-inline constexpr int kFolded = 0x400;
-inline constexpr int kCodeMask = 0xFF;
-
-constexpr int CodeOf(int key) { return key & kCodeMask; }
-constexpr bool IsPasted(int key) { return (key & kPasted) != 0; }
-constexpr bool IsFolded(int key) { return (key & kFolded) != 0; }
-
 // Scan codes (the character that follows 0).
-// A complete sequence that names no key: a keystroke where any key will do,
-// and nothing anywhere else.
-inline constexpr int kUnknown = 0;
 inline constexpr int kAltBackspace = 14;
 inline constexpr int kShiftTab = 15;
 inline constexpr int kAltEnter = 28;
@@ -94,11 +69,9 @@ inline constexpr int kAltIns = 162;
 inline constexpr int kAltDel = 163;
 inline constexpr int kAltTab = 165;
 
-// One keystroke as a single number, for the tables below: a character code
-// as it stands, or Ext(scan) for an extended key.
-inline constexpr int kExtendedStroke = 0x1000;
-constexpr int Ext(int scan) { return kExtendedStroke | scan; }
-constexpr bool IsExtendedStroke(int stroke) { return (stroke & kExtendedStroke) != 0; }
+// Short names for the tables below.
+inline constexpr auto Chr = Keystroke::Char;
+inline constexpr auto Ext = Keystroke::Ext;
 
 // Shift, Alt and Ctrl held with a key. Alt wins over Ctrl, Ctrl over Shift,
 // as on the classic keyboard, which has one code for each key and modifier.
@@ -108,7 +81,7 @@ enum Modifier : int { kNoModifier = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
 // Shift, Ctrl or Alt. The same table names them in key scripts.
 struct KeyForms {
   std::string_view name;
-  int plain, shift, ctrl, alt;  // keystrokes
+  Keystroke plain, shift, ctrl, alt;
 };
 
 enum class Key : int {
@@ -127,10 +100,10 @@ inline constexpr std::array<KeyForms, 26> kKeyForms = {{
     {"PgDn", Ext(kPgDn), Ext(kPgDn), Ext(kCtrlPgDn), Ext(kAltPgDn)},
     {"Ins", Ext(kIns), Ext(kIns), Ext(kCtrlIns), Ext(kAltIns)},
     {"Del", Ext(kDel), Ext(kDel), Ext(kCtrlDel), Ext(kAltDel)},
-    {"Centre", Ext(kCentre), Ext(kCentre), Ext(kCtrlCentre), Ext(kUnknown)},
-    {"Tab", kTab, Ext(kShiftTab), Ext(kCtrlTab), Ext(kAltTab)},
-    {"Enter", kEnter, kEnter, kLineFeed, Ext(kAltEnter)},
-    {"Bksp", kBackspace, kBackspace, kDelete, Ext(kAltBackspace)},
+    {"Centre", Ext(kCentre), Ext(kCentre), Ext(kCtrlCentre), Keystroke::Unnamed()},
+    {"Tab", Chr(kTab), Ext(kShiftTab), Ext(kCtrlTab), Ext(kAltTab)},
+    {"Enter", Chr(kEnter), Chr(kEnter), Chr(kLineFeed), Ext(kAltEnter)},
+    {"Bksp", Chr(kBackspace), Chr(kBackspace), Chr(kDelete), Ext(kAltBackspace)},
     {"F1", Ext(kF1), Ext(kShiftF1), Ext(kCtrlF1), Ext(kAltF1)},
     {"F2", Ext(kF1 + 1), Ext(kShiftF1 + 1), Ext(kCtrlF1 + 1), Ext(kAltF1 + 1)},
     {"F3", Ext(kF1 + 2), Ext(kShiftF1 + 2), Ext(kCtrlF1 + 2), Ext(kAltF1 + 2)},
@@ -146,7 +119,7 @@ inline constexpr std::array<KeyForms, 26> kKeyForms = {{
 }};
 
 // The keystroke a key gives with the modifiers held.
-constexpr int StrokeOf(Key key, int modifiers) {
+constexpr Keystroke StrokeOf(Key key, int modifiers) {
   const KeyForms& k = kKeyForms[static_cast<std::size_t>(key)];
   if (modifiers & kAlt) return k.alt;
   if (modifiers & kCtrl) return k.ctrl;
@@ -178,18 +151,17 @@ inline constexpr std::array<AltKey, 47> kAltKeys = {{
 }};
 
 // The keystroke of Alt with a printable ASCII character.
-constexpr int AltStroke(char c) {
+constexpr Keystroke AltStroke(char c) {
   for (const AltKey& k : kAltKeys) {
     if (k.plain == c || k.shifted == c) return Ext(k.scan);
   }
-  return c;  // the blank
+  return Chr(c);  // the blank
 }
 
 // True for every scan code an extended key can carry.
-constexpr bool IsScanCode(int scan) {
-  if (scan == kUnknown) return true;
+constexpr bool IsScanCode(unsigned char scan) {
   for (const KeyForms& k : kKeyForms) {
-    for (int stroke : {k.plain, k.shift, k.ctrl, k.alt}) {
+    for (const Keystroke& stroke : {k.plain, k.shift, k.ctrl, k.alt}) {
       if (stroke == Ext(scan)) return true;
     }
   }

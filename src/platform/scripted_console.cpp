@@ -1,17 +1,18 @@
 #include "platform/scripted_console.h"
 
+#include <utility>
+
 namespace stirps {
 
-ScriptedConsole::ScriptedConsole(std::vector<int> keys) : keys_(keys.begin(), keys.end()) {}
+ScriptedConsole::ScriptedConsole(std::vector<Keystroke> keys) : keys_(std::move(keys)) {}
 
-void ScriptedConsole::AddKeys(const std::vector<int>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+void ScriptedConsole::AddKeys(const std::vector<Keystroke>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
 
-int ScriptedConsole::ReadKey() {
-  if (keys_.empty()) throw KeysExhausted();
-  const int key = keys_.front();
-  keys_.pop_front();
-  ++keysRead_;
-  return key;
+Keystroke ScriptedConsole::ReadKey() {
+  if (keysRead_ == keys_.size()) throw RunEnded::KeysRanOut();
+  return keys_[keysRead_++];
 }
 
 void ScriptedConsole::Wait(double seconds) {

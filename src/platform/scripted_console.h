@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "platform/console.h"
@@ -20,13 +19,14 @@ struct ConsoleEvent {
 
 class ScriptedConsole : public Console {
  public:
-  explicit ScriptedConsole(std::vector<int> keys = {});
+  explicit ScriptedConsole(std::vector<Keystroke> keys = {});
 
-  void AddKeys(const std::vector<int>& keys);
+  void AddKeys(const std::vector<Keystroke>& keys);
   // Keeping every event costs memory on long runs; counts are always kept.
   void SetRecording(bool on) { recording_ = on; }
 
-  int ReadKey() override;
+  // The script's next key; RunEnded::KeysRanOut when there is none.
+  Keystroke ReadKey() override;
   void Wait(double seconds) override;
   void Beep() override;
   void Show(const ScreenImage& screen, FrameKind kind) override;
@@ -34,7 +34,7 @@ class ScriptedConsole : public Console {
 
   double clock() const { return clock_; }
   bool ended() const { return ended_; }
-  std::size_t keysLeft() const { return keys_.size(); }
+  std::size_t keysLeft() const { return keys_.size() - keysRead_; }
   std::size_t keysRead() const { return keysRead_; }
   const std::vector<ConsoleEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
@@ -43,7 +43,7 @@ class ScriptedConsole : public Console {
   const ScreenImage& lastShown() const { return lastShown_; }
 
  private:
-  std::deque<int> keys_;
+  std::vector<Keystroke> keys_;  // those read stay: a list that shrinks as it is read would hide a slow leak
   std::vector<ConsoleEvent> events_;
   ScreenImage lastShown_{};
   double clock_ = 0;

@@ -50,7 +50,9 @@ int TimeoutMs(double until) {
   return ms <= 0 ? 0 : ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
-bool EndsAtNotice(int code) { return code == 'q' || code == 'Q' || code == keys::kEsc || code == kCtrlC; }
+bool EndsAtNotice(const Keystroke& key) {
+  return key.Is('q') || key.Is('Q') || key.Is(keys::kEsc) || key.Is(kCtrlC);
+}
 
 // The terminal opened afresh for output, non-blocking, so that no write
 // can block and the shell's own opening is left as it was; -1 when it
@@ -163,12 +165,12 @@ void TerminalConsole::Write(const std::string& bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) throw TerminalClosed{};  // EIO or EPIPE: the terminal has gone
+    if (n < 0 && errno != EAGAIN) throw RunEnded::TerminalGone();  // EIO or EPIPE
     // The terminal is not reading: wait for it, or for a signal to end the wait.
     pollfd fds[2] = {{out_, POLLOUT, 0}, {signals_.fd(), POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0 && errno != EINTR && errno != EAGAIN) throw TerminalClosed{};
+    if (poll(fds, 2, -1) < 0 && errno != EINTR && errno != EAGAIN) throw RunEnded::TerminalGone();
     signals_.Drain();  // what came is in the flags; the rest is acted on after the frame
-    if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+    if (const int sig = signals_.TakeEnding()) throw RunEnded::BySignal(sig);
     if (signals_.Take(SIGTSTP)) {
       // Stopped as when idle. The rest of these bytes is given up: on
       // SIGCONT the screen is redrawn in full.
@@ -252,7 +254,7 @@ void TerminalConsole::Suspend() {
 
 void TerminalConsole::ActOnSignals() {
   if (!signals_.Arrived() && resizeDue_ == 0) return;
-  if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+  if (const int sig = signals_.TakeEnding()) throw RunEnded::BySignal(sig);
   bool resumed = false;
   if (signals_.Take(SIGTSTP)) {
     Suspend();
@@ -260,7 +262,7 @@ void TerminalConsole::ActOnSignals() {
   }
   if (signals_.Take(SIGCONT)) resumed = true;  // SIGSTOP cannot be caught: the modes may not have survived
   if (resumed) {
-    if (const int sig = signals_.TakeEnding()) throw TerminalSignal{sig};
+    if (const int sig = signals_.TakeEnding()) throw RunEnded::BySignal(sig);
     signals_.Take(SIGWINCH);  // this redraw is the resize's too
     resizeDue_ = 0;
     EnterRaw();
@@ -281,14 +283,13 @@ void TerminalConsole::ActOnSignals() {
 void TerminalConsole::TakeKeys() {
   bool refused = false;
   while (decoder_.HasKey()) {
-    const int code = decoder_.PopKey();
-    const int scan = code == keys::kExtended && decoder_.HasKey() ? decoder_.PopKey() : 0;
+    const Keystroke key = decoder_.PopKey();
     if (tooSmall_) {
       // Keys typed at the size notice are not kept for later.
-      if (code != keys::kExtended && EndsAtNotice(code)) throw LeftAtNotice{screenShown_};
+      if (EndsAtNotice(key)) throw RunEnded::AtNotice(screenShown_);
       continue;
     }
-    if (!typeAhead_.Push(code, scan)) refused = true;
+    if (!typeAhead_.Push(key)) refused = true;
   }
   if (refused) Beep();  // as a full keyboard buffer does; once for the lot
 }
@@ -296,10 +297,10 @@ void TerminalConsole::TakeKeys() {
 void TerminalConsole::ReadInput() {
   unsigned char bytes[kReadBytes];
   const ssize_t n = read(in_, bytes, sizeof bytes);
-  if (n == 0) throw TerminalClosed{};
+  if (n == 0) throw RunEnded::TerminalGone();
   if (n < 0) {
     if (errno == EINTR || errno == EAGAIN) return;
-    throw TerminalClosed{};
+    throw RunEnded::TerminalGone();
   }
   for (ssize_t i = 0; i < n; ++i) decoder_.Feed(bytes[i]);
   TakeKeys();
@@ -316,10 +317,10 @@ void TerminalConsole::Pump(double until) {
   pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
   if (poll(fds, 2, TimeoutMs(wake)) < 0) {
     if (errno == EINTR || errno == EAGAIN) return;
-    throw TerminalClosed{};  // waiting on the terminal has failed: ended as a hang-up, never a spin
+    throw RunEnded::TerminalGone();  // waiting on the terminal has failed: ended as a hang-up, never a spin
   }
   if (fds[1].revents & POLLIN) signals_.Drain();
-  if (fds[0].revents & POLLNVAL) throw TerminalClosed{};
+  if (fds[0].revents & POLLNVAL) throw RunEnded::TerminalGone();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     ReadInput();
   } else if (decoder_.Pending() && Now() >= escDue_) {
@@ -329,7 +330,7 @@ void TerminalConsole::Pump(double until) {
   ActOnSignals();
 }
 
-int TerminalConsole::ReadKey() {
+Keystroke TerminalConsole::ReadKey() {
   for (;;) {
     ActOnSignals();  // between queued keys too: no signal waits behind type-ahead
     if (!tooSmall_ && !typeAhead_.Empty()) return typeAhead_.Pop();
@@ -390,19 +391,22 @@ int RunOnTerminal(TerminalConsole& console, const std::function<void(Console&)>&
     program(console);
     console.Restore(false);
     return 0;
-  } catch (const TerminalClosed&) {
+  } catch (const RunEnded& end) {
     console.Restore(true);
+    switch (end.cause) {
+      case RunEnded::Cause::Signal:
+        signal(end.signal, SIG_DFL);
+        raise(end.signal);
+        return 128 + end.signal;
+      case RunEnded::Cause::LeftAtNotice:
+        // Nothing of the program was seen: a plain "no". Otherwise it ends
+        // as a hang-up would.
+        return end.screenShown ? 1 : 0;
+      case RunEnded::Cause::TerminalGone:
+      case RunEnded::Cause::KeysRanOut:
+        break;
+    }
     return 1;
-  } catch (const LeftAtNotice& left) {
-    // Nothing of the program was seen: a plain "no". Otherwise it ends as
-    // a hang-up would.
-    console.Restore(true);
-    return left.screenShown ? 1 : 0;
-  } catch (const TerminalSignal& s) {
-    console.Restore(true);
-    signal(s.signal, SIG_DFL);
-    raise(s.signal);
-    return 128 + s.signal;
   }
 }
 

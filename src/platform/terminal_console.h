@@ -17,17 +17,6 @@
 
 namespace stirps {
 
-// The terminal hung up, its input ended, or reading or waiting on it failed.
-struct TerminalClosed {};
-// A signal asked the program to end.
-struct TerminalSignal {
-  int signal;
-};
-// q, Esc or Ctrl+C at the size notice.
-struct LeftAtNotice {
-  bool screenShown;  // whether the program's screen had been on the terminal
-};
-
 class TerminalConsole : public Console {
  public:
   // Null, with the reason in error, when in or out is not a terminal.
@@ -41,7 +30,7 @@ class TerminalConsole : public Console {
   // pushed into its scrollback.
   void Start();
 
-  int ReadKey() override;
+  Keystroke ReadKey() override;
   void Wait(double seconds) override;
   void Beep() override;
   void Show(const ScreenImage& screen, FrameKind kind) override;
@@ -104,9 +93,10 @@ class TerminalConsole : public Console {
   std::string output_;
 };
 
-// Runs the program on the terminal and turns every way out into a restored
-// terminal and an exit status; a signal that ended the program is raised
-// again so the parent sees it.
+// Runs the program on the terminal and turns every way out (its return,
+// and each RunEnded the console throws) into a restored terminal and an
+// exit status; a signal that ended the program is raised again so the
+// parent sees it.
 int RunOnTerminal(TerminalConsole& console, const std::function<void(Console&)>& program);
 
 }  // namespace stirps

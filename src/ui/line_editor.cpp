@@ -48,33 +48,29 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
   for (;;) {
     if (changed) DrawField(s, field, entry);
     changed = false;
-    int key = ReadKeyChar(p);
-    if (key == keys::kExtended) {
-      const int scan = p.console.ReadKey();
-      if (scan == keys::kLeft) key = keys::kBackspace;
-      if (scan == keys::kUnknown) continue;
-    }
-    if (key == keys::kBackspace) {
+    const Keystroke key = ReadKeystroke(p);
+    if (key.kind == Keystroke::Kind::Unnamed) continue;
+    if (key.Is(keys::kBackspace) || key == Keystroke::Ext(keys::kLeft)) {
       changed = !entry.empty();
       if (changed) entry.pop_back();
       continue;
     }
-    if (key == keys::kEnter) break;
-    if (key == keys::kEsc) {
+    if (key.Is(keys::kEnter)) break;
+    if (key.Is(keys::kEsc)) {
       changed = !entry.empty();
       entry.clear();
       continue;
     }
     if (static_cast<int>(entry.size()) >= kMaxEntryLength) {
-      if (!(pasteRefused && keys::IsPasted(key))) p.console.Beep();
-      pasteRefused = keys::IsPasted(key);
+      if (!(pasteRefused && key.pasted)) p.console.Beep();
+      pasteRefused = key.pasted;
       continue;
     }
     pasteRefused = false;
     // Each letter a marked one was folded to stands in where letters are
-    // numbers: Œ gives two. An extended key is kept as 0.
-    const bool standIn = keys::IsFolded(key) && marked == MarkedLetters::kAsStandIns;
-    entry += static_cast<char>(standIn ? kStandInCode : keys::CodeOf(key));
+    // numbers: Œ gives two. An extended key is kept as its character, 0.
+    const bool standIn = key.folded && marked == MarkedLetters::kAsStandIns;
+    entry += static_cast<char>(standIn ? kStandInCode : key.code);
     changed = true;
   }
   s.image.cursorVisible = false;

@@ -7,6 +7,30 @@
 
 namespace stirps {
 
+namespace {
+
+constexpr int kNoMenuCharacter = -1;
+
+// The menu's one rule for reading a key: it acts on a single character,
+// and an extended key is matched by its scan-code character alone. That
+// is why the capitals H, K, P and M (the scan codes of Up, Left, Down and
+// Right) move the bar as the arrows do. Pasted text, characters that only
+// share a control key's code, and a sequence that names no key are no
+// character here, so they match nothing.
+int MenuCharacter(const Keystroke& key) {
+  switch (key.kind) {
+    case Keystroke::Kind::Character:
+      return key.literal ? kNoMenuCharacter : key.code;
+    case Keystroke::Kind::Extended:
+      return key.scan;
+    case Keystroke::Kind::Unnamed:
+      break;
+  }
+  return kNoMenuCharacter;
+}
+
+}  // namespace
+
 void LightBarMenu(Toolkit& p) {
   MenuSettings& m = p.menu;
   OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
@@ -20,13 +44,9 @@ void LightBarMenu(Toolkit& p) {
 
   for (;;) {
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuBarAttr);
-    // An extended key is matched by its scan code alone, which is why the
-    // capitals H, K, P and M (the scan codes of Up, Left, Down and Right)
-    // move the bar as the arrows do. The digits are the keypad's arrows with
-    // Num Lock on. Pasted text and characters that only share a control
-    // key's code carry flags, so they match nothing here.
-    const int key = ReadKeystroke(p);
+    const int key = MenuCharacter(ReadKeystroke(p));
     QATTR(p.screen, m.menuRow + m.menuChoice, m.menuCol + 1, 1, m.menuWidth - 2, m.menuAttr);
+    // The digits are the keypad's arrows with Num Lock on.
     switch (key) {
       case keys::kUp: case keys::kLeft: case '-': case '8': case '4':
         --m.menuChoice;

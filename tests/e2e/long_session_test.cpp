@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/key_script.h"
+#include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
@@ -110,44 +111,40 @@ struct RoundEnd {
   }
 };
 
-// Gives the keys from a list made beforehand (a queue that shrinks as it is
-// read would hide a slow leak) and calls back each time the program asks
-// for the first key after a round.
+// Gives the keys of the whole session, given beforehand, and calls back
+// each time the program asks for the first key after a round.
 class TourConsole : public ScriptedConsole {
  public:
-  TourConsole(const std::vector<int>& keys, std::vector<std::size_t> roundEnds, std::function<void(int)> atRoundEnd)
-      : keys_(keys), roundEnds_(std::move(roundEnds)), atRoundEnd_(std::move(atRoundEnd)) {}
+  TourConsole(std::vector<Keystroke> keys, std::vector<std::size_t> roundEnds, std::function<void(int)> atRoundEnd)
+      : ScriptedConsole(std::move(keys)), roundEnds_(std::move(roundEnds)), atRoundEnd_(std::move(atRoundEnd)) {}
 
-  int ReadKey() override {
-    if (next_ < roundEnds_.size() && read_ == roundEnds_[next_]) atRoundEnd_(static_cast<int>(++next_));
-    if (read_ == keys_.size()) throw KeysExhausted();
-    return keys_[read_++];
+  Keystroke ReadKey() override {
+    if (next_ < roundEnds_.size() && keysRead() == roundEnds_[next_]) atRoundEnd_(static_cast<int>(++next_));
+    return ScriptedConsole::ReadKey();
   }
 
   std::size_t roundsSeen() const { return next_; }
-  std::size_t keysUnread() const { return keys_.size() - read_; }
 
  private:
-  const std::vector<int>& keys_;
   std::vector<std::size_t> roundEnds_;
   std::function<void(int)> atRoundEnd_;
-  std::size_t next_ = 0, read_ = 0;
+  std::size_t next_ = 0;
 };
 
 TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) {
   std::string from;
-  const std::vector<int> tour = ParseKeyScript(TourScript(from));
+  const std::vector<Keystroke> tour = ParseKeyScript(TourScript(from));
   ASSERT_FALSE(tour.empty()) << "no tour found";
-  const std::vector<int> backToHelp = ParseKeyScript("<Up>");  // later rounds start on "Quit"
+  const std::vector<Keystroke> backToHelp = ParseKeyScript("<Up>");  // later rounds start on "Quit"
 
-  std::vector<int> keys(tour);
+  std::vector<Keystroke> keys(tour);
   std::vector<std::size_t> roundEnds{keys.size()};
   while (keys.size() < kMinimumKeys || roundEnds.size() < 3) {
     keys.insert(keys.end(), backToHelp.begin(), backToHelp.end());
     keys.insert(keys.end(), tour.begin(), tour.end());
     roundEnds.push_back(keys.size());
   }
-  keys.push_back(13);  // "Quit"
+  keys.push_back(Keystroke::Char(keys::kEnter));  // "Quit"
   const int rounds = static_cast<int>(roundEnds.size());
 
   // Taken before the run, so that the run itself allocates nothing here.
@@ -180,12 +177,12 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
   try {
     RunProgram(*program);
     quit = true;
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded&) {  // the keys ran out
   }
   const long hwmAtEnd = StatusKb("VmHWM:"), rssAtEnd = StatusKb("VmRSS:");
 
   EXPECT_TRUE(quit) << "the tour did not end in the main menu with the bar on \"Quit\"";
-  EXPECT_EQ(console.keysUnread(), 0u);
+  EXPECT_EQ(console.keysLeft(), 0u);
   ASSERT_EQ(console.roundsSeen(), roundEnds.size()) << "the program stopped asking for keys where a round ends";
 
   // The first round starts from the screen the welcome window left; from

@@ -1,19 +1,23 @@
-// Raw terminal bytes to classic key codes.
+// Raw terminal bytes to keystrokes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "support/keystrokes.h"
 
 namespace stirps {
 namespace {
 
-using Keys = std::vector<int>;
-
-constexpr int kLit = 0x100;            // a character that is text, never a control key
-constexpr int kPaste = 0x100 | 0x200;  // a pasted character
-constexpr int kFold = 0x400;           // a letter with a mark, as its base letter
+using testing::Chr;
+using testing::Fld;
+using testing::Keys;
+using testing::kUnnamed;
+using testing::Lit;
+using testing::PastedText;
+using testing::Pst;
+using testing::Typed;
 
 Keys Drain(KeyDecoder& d) {
   Keys keys;
@@ -29,7 +33,9 @@ Keys Decode(const std::string& bytes, KeyDialect dialect = KeyDialect::Common) {
   return Drain(d);
 }
 
-Keys Ext(int scan) { return {0, scan}; }
+constexpr int kNoClassicKey = -1;  // in a table of scan codes: the form names no key
+
+Keys Ext(int scan) { return {scan == kNoClassicKey ? kUnnamed : testing::Ext(scan)}; }
 
 struct Case {
   const char* what;
@@ -70,7 +76,7 @@ TEST(KeyDecoder, LetterFormsInBothCursorModesWithEveryModifier) {
       {'A', {"Up", 72, 72, 141, 152}},      {'B', {"Down", 80, 80, 145, 160}},
       {'C', {"Right", 77, 77, 116, 157}},   {'D', {"Left", 75, 75, 115, 155}},
       {'H', {"Home", 71, 71, 119, 151}},    {'F', {"End", 79, 79, 117, 159}},
-      {'E', {"keypad 5", 76, 76, 143, 0}},  {'P', {"F1", 59, 84, 94, 104}},
+      {'E', {"keypad 5", 76, 76, 143, kNoClassicKey}},  {'P', {"F1", 59, 84, 94, 104}},
       {'Q', {"F2", 60, 85, 95, 105}},       {'R', {"F3", 61, 86, 96, 106}},
       {'S', {"F4", 62, 87, 97, 107}},
   };
@@ -147,18 +153,18 @@ TEST(KeyDecoder, SequencesOfOneTerminalOrKey) {
       {"rxvt Shift+F9", "\x1b[33~", Ext(92)},
       {"rxvt Shift+F10", "\x1b[34~", Ext(93)},
       {"rxvt Ctrl+Shift+F3", "\x1b[25^", Ext(96)},
-      {"keypad Enter, application mode", "\x1bOM", {13}},
-      {"keypad *", "\x1bOj", {'*'}},
-      {"keypad +", "\x1bOk", {'+'}},
-      {"keypad ,", "\x1bOl", {','}},
-      {"keypad -", "\x1bOm", {'-'}},
-      {"keypad .", "\x1bOn", {'.'}},
-      {"keypad /", "\x1bOo", {'/'}},
-      {"keypad =", "\x1bOX", {'='}},
-      {"keypad 0", "\x1bOp", {'0'}},
-      {"keypad 5", "\x1bOu", {'5'}},
-      {"keypad 9", "\x1bOy", {'9'}},
-      {"two keys in one burst", "\x1b[A\x1b[B", {0, 72, 0, 80}},
+      {"keypad Enter, application mode", "\x1bOM", {Chr(13)}},
+      {"keypad *", "\x1bOj", Typed("*")},
+      {"keypad +", "\x1bOk", Typed("+")},
+      {"keypad ,", "\x1bOl", Typed(",")},
+      {"keypad -", "\x1bOm", Typed("-")},
+      {"keypad .", "\x1bOn", Typed(".")},
+      {"keypad /", "\x1bOo", Typed("/")},
+      {"keypad =", "\x1bOX", Typed("=")},
+      {"keypad 0", "\x1bOp", Typed("0")},
+      {"keypad 5", "\x1bOu", Typed("5")},
+      {"keypad 9", "\x1bOy", Typed("9")},
+      {"two keys in one burst", "\x1b[A\x1b[B", {testing::Ext(72), testing::Ext(80)}},
   };
   ExpectDecoded(cases);
 }
@@ -185,12 +191,12 @@ TEST(KeyDecoder, AltWithACharacter) {
       {"Alt+Backspace", "\x1b\x7f", Ext(14)},
       {"Alt+Ctrl+H", "\x1b\x08", Ext(14)},
       {"Alt+Tab", "\x1b\t", Ext(165)},
-      {"Alt+Space stays a blank", "\x1b ", {' '}},
+      {"Alt+Space stays a blank", "\x1b ", Typed(" ")},
       {"Alt+[ alone", "\x1b[", Ext(26)},
       {"Alt+O alone", "\x1bO", Ext(24)},
-      {"Ctrl+Alt+A: no classic key", "\x1b\x01", Ext(0)},
-      {"Alt+é: no classic key, consumed whole", "\x1b\xC3\xA9x", {0, 0, 'x'}},
-      {"Esc, then Alt+x", "\x1b\x1bx", {27, 0, 45}},
+      {"Ctrl+Alt+A: no classic key", "\x1b\x01", {kUnnamed}},
+      {"Alt+é: no classic key, consumed whole", "\x1b\xC3\xA9x", {kUnnamed, Chr('x')}},
+      {"Esc, then Alt+x", "\x1b\x1bx", {Chr(27), testing::Ext(45)}},
   };
   ExpectDecoded(cases);
 }
@@ -203,7 +209,7 @@ TEST(KeyDecoder, EscThenAPauseThenAKeyIsEscThenTheKey) {
   d.Expire();  // the pause: nothing more came in the burst
   EXPECT_FALSE(d.Pending());
   d.Feed('x');
-  EXPECT_EQ(Drain(d), (Keys{27, 'x'}));
+  EXPECT_EQ(Drain(d), (Keys{Chr(27), Chr('x')}));
 
   d.Feed(0x1b);
   d.Feed('x');  // in the same burst
@@ -212,15 +218,15 @@ TEST(KeyDecoder, EscThenAPauseThenAKeyIsEscThenTheKey) {
 }
 
 TEST(KeyDecoder, EscAloneAndPartialSequences) {
-  EXPECT_EQ(Decode("\x1b"), (Keys{27}));
-  EXPECT_EQ(Decode("\x1b\x1b"), (Keys{27, 27}));
+  EXPECT_EQ(Decode("\x1b"), Typed("\x1b"));
+  EXPECT_EQ(Decode("\x1b\x1b"), Typed("\x1b\x1b"));
   EXPECT_EQ(Decode("\x1b[1;"), Keys{});  // a partial sequence is dropped after the pause
   EXPECT_EQ(Decode("\x1b[[") , Keys{});
-  EXPECT_EQ(Decode("\x1b[1\r"), (Keys{13}));  // broken off by a key, which counts
+  EXPECT_EQ(Decode("\x1b[1\r"), Typed("\r"));  // broken off by a key, which counts
 }
 
 // A complete sequence that names no key is one keystroke of its own: the
-// unknown key, 0 then 0.
+// unnamed keystroke.
 TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
   struct Unknown {
     const char* what;
@@ -240,24 +246,24 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
       {"parameters too long to read", "\x1b[" + std::string(40, '1') + "A"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Decode(c.bytes + "q"), (Keys{0, 0, 'q'})) << c.what;
+    EXPECT_EQ(Decode(c.bytes + "q"), (Keys{kUnnamed, Chr('q')})) << c.what;
   }
-  EXPECT_EQ(Decode("\x1b[201~q"), (Keys{'q'}));  // a stray paste end mark is nothing
+  EXPECT_EQ(Decode("\x1b[201~q"), Typed("q"));  // a stray paste end mark is nothing
 }
 
 TEST(KeyDecoder, PlainKeys) {
   const Case cases[] = {
-      {"printable", "aZ5 ~", {'a', 'Z', '5', ' ', '~'}},
-      {"Backspace either way", "\x7f\x08", {8, 8}},
-      {"Enter", "\r", {13}},
-      {"CR LF is one Return", "\r\n", {13}},
-      {"two Returns in newline mode", "\r\n\r\n", {13, 13}},
-      {"CR CR", "\r\r", {13, 13}},
-      {"a lone LF is Enter", "\n", {13}},
-      {"LF LF", "\n\n", {13, 13}},
-      {"LF after something else", "a\n", {'a', 13}},
-      {"NUL would fake an extended key", std::string("a\0b", 3), {'a', 'b'}},
-      {"control keys pass; entries decide", "\x03\t", {3, 9}},
+      {"printable", "aZ5 ~", Typed("aZ5 ~")},
+      {"Backspace either way", "\x7f\x08", Typed("\b\b")},
+      {"Enter", "\r", Typed("\r")},
+      {"CR LF is one Return", "\r\n", Typed("\r")},
+      {"two Returns in newline mode", "\r\n\r\n", Typed("\r\r")},
+      {"CR CR", "\r\r", Typed("\r\r")},
+      {"a lone LF is Enter", "\n", Typed("\r")},
+      {"LF LF", "\n\n", Typed("\r\r")},
+      {"LF after something else", "a\n", Typed("a\r")},
+      {"NUL would fake an extended key", std::string("a\0b", 3), Typed("ab")},
+      {"control keys pass; entries decide", "\x03\t", Typed("\x03\t")},
   };
   ExpectDecoded(cases);
 
@@ -266,21 +272,21 @@ TEST(KeyDecoder, PlainKeys) {
   d.Feed('\r');
   d.Expire();
   d.Feed('\n');
-  EXPECT_EQ(Drain(d), (Keys{13, 13}));
+  EXPECT_EQ(Drain(d), Typed("\r\r"));
 }
 
 TEST(KeyDecoder, Utf8BecomesCodePage437) {
   const Case cases[] = {
-      {"in the code page", "é ß ñ", {130, ' ', 225, ' ', 164}},
-      {"not in the code page: the stand-in", "a€b日", {'a', 254, 'b', 254}},
-      {"a letter with a mark: its base letter", "Łą", {'L' | kFold, 'a' | kFold}},
-      {"a ligature: two letters", "œ", {'o' | kFold, 'e' | kFold}},
-      {"glyphs of control codes are text", "☺♪◘←○", {1 | kLit, 13 | kLit, 8 | kLit, 27 | kLit, 9 | kLit}},
-      {"§ ¶ •", "§¶•", {21 | kLit, 20 | kLit, 7 | kLit}},
-      {"broken character, then what broke it", "\xC3x", {254, 'x'}},
-      {"broken by Esc", "\xC3\x1b[A", {254, 0, 72}},
-      {"stray byte", "\x80", {254}},
-      {"cut short by the pause", "\xE2\x82", {254}},
+      {"in the code page", "é ß ñ", {Chr(130), Chr(' '), Chr(225), Chr(' '), Chr(164)}},
+      {"not in the code page: the stand-in", "a€b日", {Chr('a'), Chr(254), Chr('b'), Chr(254)}},
+      {"a letter with a mark: its base letter", "Łą", {Fld('L'), Fld('a')}},
+      {"a ligature: two letters", "œ", {Fld('o'), Fld('e')}},
+      {"glyphs of control codes are text", "☺♪◘←○", {Lit(1), Lit(13), Lit(8), Lit(27), Lit(9)}},
+      {"§ ¶ •", "§¶•", {Lit(21), Lit(20), Lit(7)}},
+      {"broken character, then what broke it", "\xC3x", {Chr(254), Chr('x')}},
+      {"broken by Esc", "\xC3\x1b[A", {Chr(254), testing::Ext(72)}},
+      {"stray byte", "\x80", {Chr(254)}},
+      {"cut short by the pause", "\xE2\x82", {Chr(254)}},
   };
   ExpectDecoded(cases);
 }
@@ -291,21 +297,21 @@ TEST(KeyDecoder, ACharacterMayArriveInPieces) {
   EXPECT_TRUE(d.Pending());
   EXPECT_FALSE(d.HasKey());
   d.Feed(0xA9);
-  EXPECT_EQ(Drain(d), (Keys{130}));
+  EXPECT_EQ(Drain(d), Keys{Chr(130)});
 }
 
 std::string Pasting(const std::string& text) { return "\x1b[200~" + text + "\x1b[201~"; }
 
 TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
   const Case cases[] = {
-      {"a word", Pasting("Smith"), {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste}},
-      {"three lines", Pasting("ab\rcd\r\nef\n"), {'a' | kPaste, 'b' | kPaste}},
-      {"LF lines", Pasting("ab\ncd"), {'a' | kPaste, 'b' | kPaste}},
-      {"a Tab is a character", Pasting("a\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
-      {"Backspace is a character", Pasting("a\x7f"), {'a' | kPaste, 127 | kPaste}},
-      {"UTF-8", Pasting("Øé€"), {'O' | kFold | kPaste, 130 | kPaste, 254 | kPaste}},
+      {"a word", Pasting("Smith"), PastedText("Smith")},
+      {"three lines", Pasting("ab\rcd\r\nef\n"), PastedText("ab")},
+      {"LF lines", Pasting("ab\ncd"), PastedText("ab")},
+      {"a Tab is a character", Pasting("a\tb"), PastedText("a\tb")},
+      {"Backspace is a character", Pasting("a\x7f"), PastedText("a\x7f")},
+      {"UTF-8", Pasting("Øé€"), {Pst('O').Folded(true), Pst(130), Pst(254)}},
       {"a line break first", Pasting("\rSmith"), {}},
-      {"after the end mark, keys are typed again", Pasting("a") + "\rb", {'a' | kPaste, 13, 'b'}},
+      {"after the end mark, keys are typed again", Pasting("a") + "\rb", {Pst('a'), Chr(13), Chr('b')}},
   };
   ExpectDecoded(cases);
 }
@@ -314,7 +320,7 @@ TEST(KeyDecoder, BracketedPasteUpToTheFirstLineBreak) {
 // names, and nothing else of the text is lost; an Esc that begins none
 // (followed by a control or a character beyond ASCII) is dropped alone.
 TEST(KeyDecoder, SequencesInsideAPasteAreDroppedWhole) {
-  const Keys smith = {'S' | kPaste, 'm' | kPaste, 'i' | kPaste, 't' | kPaste, 'h' | kPaste};
+  const Keys smith = PastedText("Smith");
   const Case cases[] = {
       {"an arrow", Pasting("Sm\x1b[Aith"), smith},
       {"a start mark", Pasting("Sm\x1b[200~ith"), smith},
@@ -327,11 +333,11 @@ TEST(KeyDecoder, SequencesInsideAPasteAreDroppedWhole) {
       {"a Linux console F key", Pasting("Sm\x1b[[Aith"), smith},
       {"an OSC string", Pasting("Sm\x1b]0;title\x07ith"), smith},
       {"a DCS string", Pasting("Sm\x1bP1$r0m\x1b\\ith"), smith},
-      {"Esc and a Tab", Pasting("a\x1b\tb"), {'a' | kPaste, '\t' | kPaste, 'b' | kPaste}},
-      {"Esc and a line break", Pasting("a\x1b\rb"), {'a' | kPaste}},
-      {"Esc and a character beyond ASCII", Pasting("a\x1b\xC3\xA9"), {'a' | kPaste, 130 | kPaste}},
-      {"a sequence cut by a line break", Pasting("a\x1b[1\rb"), {'a' | kPaste}},
-      {"a character cut by Esc", Pasting("a\xC3\x1b[Ab"), {'a' | kPaste, 254 | kPaste, 'b' | kPaste}},
+      {"Esc and a Tab", Pasting("a\x1b\tb"), PastedText("a\tb")},
+      {"Esc and a line break", Pasting("a\x1b\rb"), PastedText("a")},
+      {"Esc and a character beyond ASCII", Pasting("a\x1b\xC3\xA9"), {Pst('a'), Pst(130)}},
+      {"a sequence cut by a line break", Pasting("a\x1b[1\rb"), PastedText("a")},
+      {"a character cut by Esc", Pasting("a\xC3\x1b[Ab"), {Pst('a'), Pst(254), Pst('b')}},
   };
   ExpectDecoded(cases);
 }
@@ -347,18 +353,18 @@ TEST(KeyDecoder, APasteWaitsForItsEndMarkAcrossReads) {
   Feed(d, "d\ne\x1b[2");
   Feed(d, "01~x");
   EXPECT_FALSE(d.Pasting());
-  EXPECT_EQ(Drain(d), (Keys{'a' | kPaste, 'b' | kPaste, 'x'}));
+  EXPECT_EQ(Drain(d), (Keys{Pst('a'), Pst('b'), Chr('x')}));
 }
 
 // A paste whose end mark never comes ends at the pause, as if it had come.
 TEST(KeyDecoder, APasteWithoutItsEndMarkEndsAtThePause) {
   const Case cases[] = {
-      {"the text is kept", "\x1b[200~ab", {'a' | kPaste, 'b' | kPaste}},
+      {"the text is kept", "\x1b[200~ab", PastedText("ab")},
       {"a start mark alone", "\x1b[200~", {}},
-      {"a lone Esc is the Esc key", "\x1b[200~ab\x1b", {'a' | kPaste, 'b' | kPaste, 27}},
-      {"part of the end mark is dropped", "\x1b[200~ab\x1b[20", {'a' | kPaste, 'b' | kPaste}},
-      {"a character cut short is the stand-in", "\x1b[200~a\xC3", {'a' | kPaste, 254 | kPaste}},
-      {"after a line break nothing", "\x1b[200~a\rb\x1b", {'a' | kPaste, 27}},
+      {"a lone Esc is the Esc key", "\x1b[200~ab\x1b", {Pst('a'), Pst('b'), Chr(27)}},
+      {"part of the end mark is dropped", "\x1b[200~ab\x1b[20", PastedText("ab")},
+      {"a character cut short is the stand-in", "\x1b[200~a\xC3", {Pst('a'), Pst(254)}},
+      {"after a line break nothing", "\x1b[200~a\rb\x1b", {Pst('a'), Chr(27)}},
   };
   ExpectDecoded(cases);
 
@@ -369,7 +375,7 @@ TEST(KeyDecoder, APasteWithoutItsEndMarkEndsAtThePause) {
   EXPECT_FALSE(d.Pending());
   EXPECT_FALSE(d.Pasting());
   Feed(d, "\x1b[Bb\r");  // typed after: keys as usual
-  EXPECT_EQ(Drain(d), (Keys{'a' | kPaste, 0, 80, 'b', 13}));
+  EXPECT_EQ(Drain(d), (Keys{Pst('a'), testing::Ext(80), Chr('b'), Chr(13)}));
 }
 
 // Control strings (terminal replies and reports) are read whole and give
@@ -377,27 +383,27 @@ TEST(KeyDecoder, APasteWithoutItsEndMarkEndsAtThePause) {
 // something else, at the pause, or at a length cap.
 TEST(KeyDecoder, ControlStringsAreNoKeystroke) {
   const Case cases[] = {
-      {"OSC ended by BEL", "\x1b]0;2222\x07q", {'q'}},
-      {"OSC colour reply ended by ESC \\", "\x1b]11;rgb:2222/2222/2222\x1b\\q", {'q'}},
-      {"DCS", "\x1bP1$r0m\x1b\\q", {'q'}},
-      {"APC", "\x1b_Gi=1;OK\x1b\\q", {'q'}},
-      {"PM", "\x1b^note\x1b\\q", {'q'}},
-      {"SOS", "\x1bXtext\x1b\\q", {'q'}},
-      {"controls and UTF-8 inside", "\x1b]2;\xC3\xA9\r\n\t\x07q", {'q'}},
-      {"an empty one", "\x1b]\x07q", {'q'}},
-      {"two in a row", "\x1b]0;a\x07\x1bP1\x1b\\q", {'q'}},
-      {"unended, then a key", "\x1b]0;ab\x1b[B", {0, 80}},
+      {"OSC ended by BEL", "\x1b]0;2222\x07q", Typed("q")},
+      {"OSC colour reply ended by ESC \\", "\x1b]11;rgb:2222/2222/2222\x1b\\q", Typed("q")},
+      {"DCS", "\x1bP1$r0m\x1b\\q", Typed("q")},
+      {"APC", "\x1b_Gi=1;OK\x1b\\q", Typed("q")},
+      {"PM", "\x1b^note\x1b\\q", Typed("q")},
+      {"SOS", "\x1bXtext\x1b\\q", Typed("q")},
+      {"controls and UTF-8 inside", "\x1b]2;\xC3\xA9\r\n\t\x07q", Typed("q")},
+      {"an empty one", "\x1b]\x07q", Typed("q")},
+      {"two in a row", "\x1b]0;a\x07\x1bP1\x1b\\q", Typed("q")},
+      {"unended, then a key", "\x1b]0;ab\x1b[B", Ext(80)},
       {"unended at the pause", "\x1b]0;ab", {}},
-      {"unended with an Esc at the pause", "\x1b]0;ab\x1b", {27}},
-      {"Alt+] alone", "\x1b]", {0, 27}},
-      {"Alt+] then Alt+x", "\x1b]\x1bx", {0, 27, 0, 45}},
-      {"Alt+P then Esc", "\x1bP\x1b", {0, 25, 27}},
-      {"at the cap what follows is read", "\x1b]" + std::string(4096, 'a') + "qr", {'q', 'r'}},
+      {"unended with an Esc at the pause", "\x1b]0;ab\x1b", Typed("\x1b")},
+      {"Alt+] alone", "\x1b]", Ext(27)},
+      {"Alt+] then Alt+x", "\x1b]\x1bx", {testing::Ext(27), testing::Ext(45)}},
+      {"Alt+P then Esc", "\x1bP\x1b", {testing::Ext(25), Chr(27)}},
+      {"at the cap what follows is read", "\x1b]" + std::string(4096, 'a') + "qr", Typed("qr")},
   };
   ExpectDecoded(cases);
   // An unended CSI has the same cap: its last parameter bytes are read as keys.
-  EXPECT_EQ(Decode("\x1b[" + std::string(4098, '1') + "A"), (Keys{'1', '1', 'A'}));
-  EXPECT_EQ(Decode("\x1bO" + std::string(4098, '1') + "A"), (Keys{'1', '1', 'A'}));
+  EXPECT_EQ(Decode("\x1b[" + std::string(4098, '1') + "A"), Typed("11A"));
+  EXPECT_EQ(Decode("\x1bO" + std::string(4098, '1') + "A"), Typed("11A"));
 }
 
 // The Linux console sends some of rxvt's bytes for other keys.

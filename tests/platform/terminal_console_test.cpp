@@ -19,12 +19,15 @@
 #include "platform/terminal_console.h"
 #include "platform/terminal_modes.h"
 #include "platform/type_ahead.h"
+#include "support/keystrokes.h"
 
 namespace stirps {
 namespace {
 
 using namespace std::chrono_literals;
-using Keys = std::vector<int>;
+using testing::Chr;
+using testing::Keys;
+using testing::Typed;
 
 // A pty of 80 x 25 whose slave side is the console's terminal; the test
 // types on the master side and reads what the console wrote there.
@@ -77,7 +80,7 @@ class PtyConsole : public ::testing::Test {
   std::string output_;
 };
 
-const Keys kDown = {keys::kExtended, keys::kDown};
+const Keystroke kDown = testing::Ext(keys::kDown);
 
 ScreenImage Saying(const std::string& text) {
   ScreenImage image;
@@ -95,18 +98,18 @@ TEST_F(PtyConsole, BytesThatWaitedWhileTheProgramWasBusyCompleteTheSequence) {
   // The sequence arrives in two reads 60 ms apart, longer than the Esc
   // pause, but the rest was already there when the console looked again.
   Type("x\x1b");
-  EXPECT_EQ(Read(1), Keys{'x'});  // read with the Esc: the sequence is pending
+  EXPECT_EQ(Read(1), Typed("x"));  // read with the Esc: the sequence is pending
   std::this_thread::sleep_for(60ms);  // the program is busy with the x meanwhile
   Type("[B");
-  EXPECT_EQ(Read(2), kDown);
+  EXPECT_EQ(Read(1), Keys{kDown});
 }
 
 TEST_F(PtyConsole, ASequenceInOneReadAfterALongStallIsOneKey) {
   Type("x");
-  EXPECT_EQ(Read(1), Keys{'x'});
+  EXPECT_EQ(Read(1), Typed("x"));
   std::this_thread::sleep_for(300ms);
   Type("\x1b[B");
-  EXPECT_EQ(Read(2), kDown);
+  EXPECT_EQ(Read(1), Keys{kDown});
 }
 
 TEST_F(PtyConsole, AnEscWithNothingMoreWithinThePauseIsTheEscKey) {
@@ -118,7 +121,7 @@ TEST_F(PtyConsole, AnEscWithNothingMoreWithinThePauseIsTheEscKey) {
   });
   const Keys keys = Read(3);
   typist.join();
-  EXPECT_EQ(keys, (Keys{keys::kEsc, '[', 'B'}));
+  EXPECT_EQ(keys, Typed("\x1b[B"));
 }
 
 TEST_F(PtyConsole, KeysBeyondTheTypeAheadAreRefusedWithABeep) {
@@ -129,9 +132,9 @@ TEST_F(PtyConsole, KeysBeyondTheTypeAheadAreRefusedWithABeep) {
   Type(flood);
   Console().Wait(0.2);
   EXPECT_EQ(Count(Output(), "\a"), 1u) << "not one beep";
-  for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), 'a') << i;
+  for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), Chr('a')) << i;
   Type("b");
-  EXPECT_EQ(Console().ReadKey(), 'b');  // the last key typed was refused, not kept
+  EXPECT_EQ(Console().ReadKey(), Chr('b'));  // the last key typed was refused, not kept
 }
 
 TEST_F(PtyConsole, ABurstOfKeysCostsOneFrameAndOneBell) {
@@ -206,16 +209,14 @@ TEST_F(PtyConsole, AStackOverflowStillPutsTheTerminalBack) {
 }
 #endif
 
-TEST(TypeAhead, HoldsWholeKeysUpToItsSize) {
+TEST(TypeAhead, HoldsKeysUpToItsSizeInOrder) {
   TypeAhead t;
-  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_TRUE(t.Push('a'));
-  EXPECT_TRUE(t.Push(keys::kExtended, keys::kUp));  // two characters, one key: it fits
-  EXPECT_FALSE(t.Push('b'));
-  EXPECT_FALSE(t.Push(keys::kExtended, keys::kDown));
-  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_EQ(t.Pop(), 'a');
-  EXPECT_EQ(t.Pop(), keys::kExtended);
-  EXPECT_EQ(t.Keys(), 1u) << "half a key still holds its place";
-  EXPECT_EQ(t.Pop(), keys::kUp);
+  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_TRUE(t.Push(Chr('a')));
+  EXPECT_TRUE(t.Push(kDown));  // an extended key takes one place, as any key
+  EXPECT_FALSE(t.Push(Chr('b')));
+  EXPECT_FALSE(t.Push(testing::Ext(keys::kUp)));
+  for (std::size_t i = 0; i + 1 < TypeAhead::kKeys; ++i) ASSERT_EQ(t.Pop(), Chr('a'));
+  EXPECT_EQ(t.Pop(), kDown);
   EXPECT_TRUE(t.Empty());
 }
 

@@ -14,6 +14,7 @@
 #include "known_terminals.h"
 #include "platform/key_script.h"
 #include "platform/palette.h"
+#include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
@@ -660,17 +661,13 @@ TEST(TerminalRenderer, AWindowClosedOverTheBlueScreenIsOneErase) {
 // The program's own frames, from the tour of every menu item: each one
 // rendered, replayed on the model and compared cell for cell, with a full
 // redraw now and then as after a resize.
-class CheckingConsole : public Console {
+class CheckingConsole : public ScriptedConsole {
  public:
-  CheckingConsole(std::vector<int> keys, const Kind& kind, Size size)
-      : keys_(std::move(keys)), renderer_(kind.traits), term_(kind.features, size.rows, size.cols) {
+  CheckingConsole(std::vector<Keystroke> keys, const Kind& kind, Size size)
+      : ScriptedConsole(std::move(keys)), renderer_(kind.traits), term_(kind.features, size.rows, size.cols) {
     renderer_.SetTerminalSize(size.rows, size.cols);
   }
 
-  int ReadKey() override {
-    if (next_ >= keys_.size()) throw KeysExhausted();
-    return keys_[next_++];
-  }
   void Wait(double) override {}
   void Beep() override {}
   void Show(const ScreenImage& screen, FrameKind) override {
@@ -691,8 +688,6 @@ class CheckingConsole : public Console {
   std::string firstFault;
 
  private:
-  std::vector<int> keys_;
-  std::size_t next_ = 0;
   TerminalRenderer renderer_;
   TerminalModel term_;
 };
@@ -709,7 +704,7 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
     try {
       RunProgram(*p);
       console.End(p->ui.screen.image);
-    } catch (const KeysExhausted&) {
+    } catch (const RunEnded&) {
       ADD_FAILURE() << "the tour did not end the program";
     }
     EXPECT_GT(console.frames, 500);

@@ -15,7 +15,8 @@ RunEnd Harness::Run(const std::function<void(Program&)>& fn) {
   try {
     fn(p);
     return RunEnd::Returned;
-  } catch (const KeysExhausted&) {
+  } catch (const RunEnded& end) {
+    if (end.cause != RunEnded::Cause::KeysRanOut) throw;
     return RunEnd::WaitingForKey;
   }
 }

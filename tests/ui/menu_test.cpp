@@ -1,8 +1,12 @@
 // The light-bar menu on its own: keys, wrap-around, defaults and Esc.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/harness.h"
 #include "ui/attr.h"
+#include "ui/input_panel.h"
+#include "ui/line_editor.h"
 #include "ui/menu.h"
 
 namespace stirps::testing {
@@ -30,6 +34,16 @@ class MenuTest : public ::testing::Test {
     return h.ui.menu.menuChoice;
   }
 
+  // Keys typed with the bar on item `in`, and the item they choose.
+  struct Case {
+    const char* keys;
+    int in, out;
+  };
+  template <std::size_t N>
+  void ExpectChoices(const Case (&cases)[N]) {
+    for (const Case& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
+  }
+
   int BarRow() const {
     for (int row = 3; row <= 10; ++row) {
       if (h.Attr(row, 3) == 0x70) return row - 2;
@@ -41,28 +55,22 @@ class MenuTest : public ::testing::Test {
 };
 
 TEST_F(MenuTest, KeysMoveTheBar) {
-  struct Case {
-    const char* keys;
-    int in, out;
-  } cases[] = {
+  const Case cases[] = {
       {"<Enter>", 0, 7},          {"<Enter>", 3, 3},         {"<Up><Enter>", 1, 8},
       {"<Down><Enter>", 8, 1},    {"<Left><Enter>", 4, 3},   {"<Right><Enter>", 4, 5},
       {"-<Enter>", 4, 3},         {"+<Enter>", 4, 5},        {"8<Enter>", 4, 3},
       {"2<Enter>", 4, 5},         {"4<Enter>", 4, 3},        {"6<Enter>", 4, 5},
-      {"P<Enter>", 4, 5},         {"p<Enter>", 4, 4},        {"H<Enter>", 4, 3},
+      {"P<Enter>", 4, 5},         {"p<Enter>", 4, 4},
       {"<Home><End><PgDn><Tab>x<F1><Enter>", 4, 4},
   };
-  for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
+  ExpectChoices(cases);
 }
 
 // Only what the classic keyboard could send counts: pasted text and
 // characters that merely share a control key's code move and choose
 // nothing.
 TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
-  struct Case {
-    const char* keys;
-    int in, out;
-  } cases[] = {
+  const Case cases[] = {
       {"<Paste>HPM2+</Paste><Enter>", 4, 4},
       {"<Paste>x</Paste><Esc>", 4, 0},  // the Esc that follows still counts
       {"♪<Enter>", 4, 4},               // the glyph of 13 is no Enter
@@ -70,7 +78,28 @@ TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
       {"<Unknown><Shift-Tab><Centre><Ctrl-Up><Enter>", 4, 4},
       {"<Shift-Down><Enter>", 4, 5},    // Shift with an arrow is the arrow
   };
-  for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.in), c.out) << c.keys << " from " << c.in;
+  ExpectChoices(cases);
+}
+
+// The menu's own rule, and no other reader's: an extended key is matched
+// by its scan-code character alone. So the capital H (Up's scan code)
+// moves the bar as Up does, and so does each Alt key whose scan code is
+// the character of a menu key; an entry keeps H as the letter and Up as 0.
+TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
+  const Case cases[] = {
+      {"H<Enter>", 4, 3},
+      {"<Up><Enter>", 4, 3},
+      {"<Alt-x><Enter>", 4, 3},   // scan code 45, "-"
+      {"<Alt-\\><Enter>", 4, 5},  // 43, "+"
+      {"<Alt-m><Enter>", 4, 5},   // 50, "2"
+      {"<Alt-]>", 4, 0},          // 27, Esc
+  };
+  ExpectChoices(cases);
+
+  Harness entry("H<Up><Enter>");
+  std::string typed;
+  ASSERT_EQ(entry.Run([&](Toolkit& p) { typed = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  EXPECT_EQ(typed, std::string("H\0", 2));
 }
 
 TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
