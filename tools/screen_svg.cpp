@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/palette.h"
 #include "text/box_chars.h"
 

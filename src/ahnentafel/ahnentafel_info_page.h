@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/page.h"
 
 namespace stirps::ahnentafel_info_page {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/page.h"
 
 namespace stirps::sample_chart_page {

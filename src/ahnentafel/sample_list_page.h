@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/page.h"
 
 namespace stirps::sample_list_page {

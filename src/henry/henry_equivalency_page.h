@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/page.h"
 
 namespace stirps::henry_equivalency_page {

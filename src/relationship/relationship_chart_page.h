@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/page.h"
 
 namespace stirps::relationship_chart_page {

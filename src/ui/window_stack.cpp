@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/box_chars.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"

@@ -8,7 +8,7 @@
 #include "henry/henry_info_page.h"
 #include "henry/henry_number.h"
 #include "henry/routines.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "ui/toolkit.h"
 

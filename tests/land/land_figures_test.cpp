@@ -16,7 +16,7 @@
 #include "land/land_conversions_page.h"
 #include "land/section_measurements_page.h"
 #include "land/township_layout_page.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/screen_reading.h"
 
 namespace stirps::testing {

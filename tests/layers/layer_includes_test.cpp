@@ -181,5 +181,14 @@ TEST(LayerIncludes, TheSourcesKeepToTheLinkedLayers) {
   for (const std::string& violation : Violations(graph, files, IncludesOnDisk)) ADD_FAILURE() << violation;
 }
 
+// Text is the lowest layer: it links nothing, so a text file that included
+// a console header would be caught above.
+TEST(LayerIncludes, TextIsBelowTheConsole) {
+  std::ifstream in(STIRPS_LAYER_GRAPH);
+  const Graph graph = ReadGraph(in);
+  EXPECT_EQ(FoldersOf(graph, "stirps_text"), std::set<std::string>{"text"});
+  EXPECT_EQ(FoldersOf(graph, "stirps_platform"), (std::set<std::string>{"platform", "text"}));
+}
+
 }  // namespace
 }  // namespace stirps::testing

@@ -1,6 +1,6 @@
 #include "support/screen_reading.h"
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "ui/messages.h"
 
 namespace stirps::testing {

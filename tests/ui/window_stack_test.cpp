@@ -2,7 +2,7 @@
 // text operations land where their arithmetic says.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
