@@ -1,6 +1,6 @@
 #include "screen_text.h"
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
