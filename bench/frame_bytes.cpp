@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"

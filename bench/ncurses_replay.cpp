@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/palette.h"
 
 namespace stirps {

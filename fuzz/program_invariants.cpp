@@ -74,14 +74,14 @@ void CheckQuit(const Toolkit& p) {
     Broken("the program ended other than by \"Quit\" in the main menu", p);
   }
   const WindowRecord* top = p.windows.Top();
-  if (p.windows.windowCount != 1 || top == nullptr || top->row != 9 || top->col != 11) {
+  const WindowPlace& place = quit_page::kPlace;
+  if (p.windows.windowCount != 1 || top == nullptr || top->row != place.row || top->col != place.col) {
     Broken("the quit notice is not the one window left", p);
   }
-  const std::string_view first = quit_page::kLines[0];
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    if (p.screen.image.At(10, 13 + static_cast<int>(i)).ch != static_cast<unsigned char>(first[i])) {
-      Broken("the quit notice is not on the screen", p);
-    }
+  const PageLine& first = quit_page::kLines[0];
+  for (std::size_t i = 0; i < first.text.size(); ++i) {
+    const Cell& cell = p.screen.image.At(place.row + first.row, place.col + first.col + static_cast<int>(i));
+    if (cell.ch != static_cast<unsigned char>(first.text[i])) Broken("the quit notice is not on the screen", p);
   }
 }
 

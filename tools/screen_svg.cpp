@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/palette.h"
+#include "text/box_chars.h"
 
 namespace stirps {
 
@@ -32,7 +33,6 @@ const std::array<std::string, 16> kPalette = [] {
 constexpr const char* kFontSize = "16.6";
 constexpr int kBaseline = 15;
 
-constexpr std::uint8_t kFullBlock = 219;
 constexpr std::uint8_t kLowerHalf = 220;
 constexpr std::uint8_t kLeftHalf = 221;
 constexpr std::uint8_t kRightHalf = 222;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "ui/reference_page.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::ahnentafel_info_page {
 
@@ -32,11 +32,11 @@ inline constexpr std::array<PageLine, 21> kLines = {{
     {21, 2, "For a more complete explanation, choose \"Tiny Tafel Example\"."_cp},
 }};
 
-inline constexpr ReferencePage kPage = {
-    .window = {.row = 2, .col = 2, .height = 23, .width = 75},
-     .title = " About Ahnentafels and Tiny Tafels "_cp,
-     .lines = kLines,
-     .footer = " Press ENTER to Continue "_cp,
+inline constexpr Page kPage = {
+    .place = {.row = 2, .col = 2, .height = 23, .width = 75},
+    .title = " About Ahnentafels and Tiny Tafels "_cp,
+    .lines = kLines,
+    .footer = " Press ENTER to Continue "_cp,
 };
 
 }  // namespace stirps::ahnentafel_info_page

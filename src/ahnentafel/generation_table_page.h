@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "ui/reference_page.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::generation_table_page {
 
@@ -28,11 +28,14 @@ inline constexpr std::array<PageLine, 16> kLines = {{
     {16, 2, "Generation No. 14 includes Nos. 8192 - 16383"_cp},
 }};
 
-inline constexpr ReferencePage kPage = {
-    .window = {.row = 4, .col = 15, .height = 18, .width = 48},
-     .title = " Ahnentafel Nos. by Generation "_cp,
-     .lines = kLines,
-     .footer = " Press ENTER to Continue "_cp,
+inline constexpr Page kPage = {
+    .place = {.row = 4, .col = 15, .height = 18, .width = 48},
+    .title = " Ahnentafel Nos. by Generation "_cp,
+    .lines = kLines,
+    .footer = " Press ENTER to Continue "_cp,
+    // The table goes the way a result window does, which also clears the
+    // panel area under it.
+    .end = PageEnd::AsResultWindow,
 };
 
 }  // namespace stirps::generation_table_page

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "ui/reference_page.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::sample_chart_page {
 
@@ -30,11 +30,11 @@ inline constexpr std::array<PageLine, 17> kLines = {{
     {18, 2, "Spouse of No. 1 ______________"_cp},
 }};
 
-inline constexpr ReferencePage kPage = {
-    .window = {.row = 2, .col = 2, .height = 21, .width = 75},
-     .title = " Standard Ancestor Chart "_cp,
-     .lines = kLines,
-     .footer = " Press ENTER to Continue "_cp,
+inline constexpr Page kPage = {
+    .place = {.row = 2, .col = 2, .height = 21, .width = 75},
+    .title = " Standard Ancestor Chart "_cp,
+    .lines = kLines,
+    .footer = " Press ENTER to Continue "_cp,
 };
 
 }  // namespace stirps::sample_chart_page

@@ -1,8 +1,9 @@
-#include "ahnentafel/routines.h"
 #include "ahnentafel/sample_chart_page.h"
+#include "ahnentafel/routines.h"
+#include "ui/reference_page.h"
 
 namespace stirps {
 
-void ShowSampleChart(Toolkit& p) { ShowReferencePage(p, sample_chart_page::kPage); }
+void ShowSampleChart(Toolkit& ui) { ShowReferencePage(ui, sample_chart_page::kPage); }
 
 }  // namespace stirps

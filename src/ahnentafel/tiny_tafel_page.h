@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "ui/reference_page.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::tiny_tafel_page {
 
@@ -83,16 +83,16 @@ inline constexpr std::array<PageLine, 19> kDataItemLines = {{
     {19, 1, "    :  = Moderate interest [level 2]     * = Highest interest [level 3]"_cp},
 }};
 
-inline constexpr std::array<ReferencePage, 3> kPages = {{
-    {.window = {.row = 1, .col = 9, .height = 23, .width = 60},
+inline constexpr std::array<Page, 3> kPages = {{
+    {.place = {.row = 1, .col = 9, .height = 23, .width = 60},
      .title = " Tiny Tafel Example "_cp,
      .lines = kExampleLines,
      .footer = " Press ENTER For Explanation of Codes "_cp},
-    {.window = {.row = 1, .col = 2, .height = 24, .width = 76},
+    {.place = {.row = 1, .col = 2, .height = 24, .width = 76},
      .title = " Explanation of Tiny Tafel Header Items "_cp,
      .lines = kHeaderItemLines,
      .footer = " Press ENTER For Explanation of Data Items "_cp},
-    {.window = {.row = 1, .col = 2, .height = 21, .width = 76},
+    {.place = {.row = 1, .col = 2, .height = 21, .width = 76},
      .title = " Explanation of Tiny Tafel Data Items "_cp,
      .lines = kDataItemLines,
      .footer = " Press ENTER to Continue "_cp},

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "cli/command_context.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
+#include "text/version.h"
 
 namespace stirps {
 

@@ -9,6 +9,8 @@
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
 #include "dates/date_rules.h"
+#include "dates/months.h"
+#include "dates/old_new_style.h"
 #include "text/message_texts.h"
 #include "text/readings.h"
 
@@ -32,11 +34,6 @@ std::optional<CalendarDate> ReadDateOperands(CommandContext& c, Operands operand
     return std::nullopt;
   }
   return CalendarDate{static_cast<long long>(day), month, static_cast<long long>(year)};
-}
-
-std::string PlainDate(const CalendarDate& date) {
-  return std::to_string(date.day) + " " + std::string(kMonthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
-         std::to_string(date.year);
 }
 
 }  // namespace
@@ -68,9 +65,9 @@ int RunBirth(CommandContext& c, Operands operands) {
   if (oldStyle || static_cast<double>(birth.year) < kFirstNewStyleYear) Note(c, kOldStyleWarning);
   const std::string_view weekday = WeekdayNameOf(birth);
   if (c.plain) {
-    PutFields(c, {PlainDate(birth), weekday});
+    PutFields(c, {DateAsWritten(birth), weekday});
   } else {
-    PutLine(c, BirthSentence(birth, kMonthNames[static_cast<std::size_t>(birth.month - 1)]));
+    PutLine(c, BirthSentence(birth, MonthName(birth.month)));
     PutLine(c, WeekdaySentence(weekday));
   }
   return kExitAnswered;

@@ -1,5 +1,9 @@
 #include "dates/calendar.h"
 
+#include <cstddef>
+
+#include "dates/months.h"
+
 namespace stirps {
 
 namespace {
@@ -26,17 +30,7 @@ int februaryDays(long long year) {
 }
 
 int MonthLength(int month, long long year) {
-  switch (month) {
-    case 2:
-      return februaryDays(year);
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    default:
-      return 31;
-  }
+  return month == 2 ? februaryDays(year) : kMonthDays[static_cast<std::size_t>(month - 1)];
 }
 
 long long CountWeekdayDays(long long day, int month, long long year) {

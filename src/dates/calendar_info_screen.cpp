@@ -5,9 +5,6 @@
 
 namespace stirps {
 
-void ShowCalendarInfo(Toolkit& p) {
-  using namespace calendar_info_page;
-  ShowReferencePage(p, {.row = 2, .col = 9, .height = 21, .width = 61}, kTitle, kLines, 2, kFooter);
-}
+void ShowCalendarInfo(Toolkit& ui) { ShowReferencePage(ui, calendar_info_page::kPage); }
 
 }  // namespace stirps

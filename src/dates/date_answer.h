@@ -10,10 +10,6 @@
 
 namespace stirps {
 
-inline constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
-
 // In the order of the weekday count's remainder by 7: a remainder of 0 is a
 // Thursday.
 inline constexpr std::array<std::string_view, 7> kWeekdayNames = {"Thursday", "Friday",  "Saturday", "Sunday",

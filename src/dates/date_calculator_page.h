@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::date_calculator_page {
 

@@ -7,7 +7,7 @@
 #include "dates/date_answer.h"
 #include "dates/date_state.h"
 #include "dates/date_rules.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "text/readings.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"

@@ -1,5 +1,6 @@
 #include "dates/date_rules.h"
 
+#include "dates/months.h"
 #include "text/readings.h"
 
 namespace stirps {
@@ -15,9 +16,8 @@ bool WholeBetween(double value, double low, double high) {
 bool DayAccepted(double day) { return WholeBetween(day, 1, 31); }
 
 bool DayFitsMonth(double day, int month) {
-  if (month == 2) return day <= 29;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
-  return true;
+  constexpr int kLeapFebruary = 29;
+  return day <= (month == 2 ? kLeapFebruary : kMonthDays[static_cast<std::size_t>(month - 1)]);
 }
 
 bool YearAccepted(double year) { return WholeBetween(year, 1000, 9999); }

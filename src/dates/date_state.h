@@ -13,6 +13,9 @@ struct StartupTables {
   std::array<std::string, 8> weekdayName{};  // index 1 is Thursday
 };
 
+// The month and weekday names, from the date routines' own constants.
+void FillStartupTables(StartupTables& tables);
+
 struct DateState {
   double dateDay = 0, dateMonth = 0, dateYear = 0;
   double ageYears = 0, ageMonths = 0, ageDays = 0;

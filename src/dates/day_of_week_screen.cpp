@@ -6,7 +6,7 @@
 #include "dates/date_state.h"
 #include "dates/routines.h"
 #include "dates/show_weekday_screen.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/toolkit.h"

@@ -2,6 +2,7 @@
 
 #include "dates/date_answer.h"
 #include "dates/date_rules.h"
+#include "dates/months.h"
 
 namespace stirps {
 
@@ -67,7 +68,7 @@ bool PastChange(const CalendarChange& change, const CivilDay& typed, long long d
 }
 
 std::string GedcomDay(const CalendarDate& date) {
-  std::string month(kMonthNames[static_cast<std::size_t>(date.month - 1)].substr(0, 3));
+  std::string month(MonthAbbreviation(date.month));
   for (char& c : month) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -145,7 +146,7 @@ std::string DateAsWritten(const CalendarDate& date, std::optional<long long> lad
     const long long lastTwo = date.year % 100;
     year = std::to_string(*ladyDayYear) + "/" + (lastTwo < 10 ? "0" : "") + std::to_string(lastTwo);
   }
-  return std::to_string(date.day) + " " + std::string(kMonthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
+  return std::to_string(date.day) + " " + std::string(MonthName(date.month)) + " " +
          year;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dates/date_answer.h"
+#include "dates/months.h"
 
 namespace stirps {
 
@@ -38,7 +39,7 @@ std::string_view WeekdayOf(const CivilDay& day) { return WeekdayOfDayNumber(DayN
 
 // "2 Sep 1752".
 std::string ShortDate(const CalendarDate& date) {
-  const std::string_view month = kMonthNames[static_cast<std::size_t>(date.month - 1)].substr(0, 3);
+  const std::string_view month = MonthAbbreviation(date.month);
   return std::to_string(date.day) + " " + std::string(month) + " " + std::to_string(date.year);
 }
 

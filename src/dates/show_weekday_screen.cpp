@@ -6,7 +6,7 @@
 #include "dates/date_answer.h"
 #include "dates/date_entry_screen.h"
 #include "dates/date_state.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "ui/calculator.h"
 #include "ui/toolkit.h"
 

@@ -5,9 +5,6 @@
 
 namespace stirps {
 
-void ShowHenryInfo(Toolkit& p) {
-  using namespace henry_info_page;
-  ShowReferencePage(p, {.row = 2, .col = 2, .height = 22, .width = 76}, kTitle, kRows, 2, kFooter);
-}
+void ShowHenryInfo(Toolkit& ui) { ShowReferencePage(ui, henry_info_page::kPage); }
 
 }  // namespace stirps

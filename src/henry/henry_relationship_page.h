@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::henry_relationship_page {
 

@@ -4,9 +4,6 @@
 
 namespace stirps {
 
-void ShowLandConversions(Toolkit& p) {
-  using namespace land_conversions_page;
-  ShowReferencePage(p, {.row = 2, .col = 7, .height = 21, .width = 65}, kTitle, kRows, 1, kFooter);
-}
+void ShowLandConversions(Toolkit& ui) { ShowReferencePage(ui, land_conversions_page::kPage); }
 
 }  // namespace stirps

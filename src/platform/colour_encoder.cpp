@@ -4,6 +4,7 @@
 
 #include "platform/escapes.h"
 #include "platform/palette.h"
+#include "text/box_chars.h"
 
 namespace stirps {
 
@@ -12,7 +13,6 @@ namespace {
 // Classic colour order (black, blue, green, cyan, red, magenta, brown, grey)
 // to ANSI's (black, red, green, yellow, blue, magenta, cyan, white).
 constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr std::uint8_t kFullBlock = 219;
 
 // SGR parameters.
 constexpr int kReset = 0, kBold = 1, kNotBold = 22, kBlink = 5, kNotBlink = 25, kReverse = 7, kNotReverse = 27;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/keys.h"
 
 namespace stirps {

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "platform/keystroke.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace stirps {
 

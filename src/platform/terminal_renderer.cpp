@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/escapes.h"
 
 namespace stirps {

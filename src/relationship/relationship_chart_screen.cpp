@@ -5,9 +5,6 @@
 
 namespace stirps {
 
-void ShowRelationshipChart(Toolkit& p) {
-  using namespace relationship_chart_page;
-  ShowReferencePage(p, {.row = 2, .col = 2, .height = 23, .width = 77, .shadow = Shadow::None}, kTitle, kRows, 2, kFooter);
-}
+void ShowRelationshipChart(Toolkit& ui) { ShowReferencePage(ui, relationship_chart_page::kPage); }
 
 }  // namespace stirps

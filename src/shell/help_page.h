@@ -1,17 +1,20 @@
-// The text of the help page: every routine of every menu, in two columns.
+// The help pages: every routine of every menu, in two columns, an asterisk
+// marking those that explain themselves further. Each page stands in the
+// same window under the same footer; the last leads back to the main menu.
 #pragma once
 
 #include <array>
-#include <string_view>
 
-#include "platform/cp437.h"
-#include "text/page_line.h"
+#include "text/cp437.h"
+#include "text/page.h"
 
 namespace stirps::help_page {
 
-inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
+inline constexpr WindowPlace kPlace = {.row = 1, .col = 2, .height = 24, .width = 79};
+inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
 
-inline constexpr std::array<PageLine, 22> kLines = {{
+// The routines of the six sub-menus, numbered as the menus number them.
+inline constexpr std::array<PageLine, 22> kRoutineLines = {{
     {1, 2, "             DATE MENU              │           RELATIONSHIP MENU"_cp},
     {2, 2, "1 Returns day of the week for date* │ 1 Returns your relationship to"_cp},
     {3, 2, "2 Returns date of birth from age*   │   cousins of ancestors/descendants*"_cp},
@@ -36,6 +39,12 @@ inline constexpr std::array<PageLine, 22> kLines = {{
     {22, 2, "3 Typical township                  │ MARKED BY AN ASTERISK ON THIS SCREEN."_cp},
 }};
 
-inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
+inline constexpr std::array<Page, 1> kPages = {{
+    {.place = kPlace,
+     .shadow = Shadow::None,
+     .title = " ROUTINES IN THIS VERSION OF STIRPS "_cp,
+     .lines = kRoutineLines,
+     .footer = kFooter},
+}};
 
 }  // namespace stirps::help_page

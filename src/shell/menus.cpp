@@ -4,7 +4,7 @@
 #include "dates/routines.h"
 #include "henry/routines.h"
 #include "land/routines.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "relationship/routines.h"
 #include "shell/program.h"
 #include "soundex/routines.h"

@@ -1,12 +1,9 @@
-// Start-up: the shared tables, the blue screen and the welcome window.
+// Start-up: the blue screen and the welcome window.
 #pragma once
 
 namespace stirps {
 
 struct Toolkit;
-struct StartupTables;
-
-void FillStartupTables(StartupTables& tables);
 // Clears to white on blue, shows the welcome window for one second and
 // closes it again.
 void ShowWelcome(Toolkit& p);

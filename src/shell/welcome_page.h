@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
+#include "text/version.h"
 
 namespace stirps::welcome_page {
 
@@ -22,6 +23,6 @@ inline constexpr std::array<std::string_view, 7> kBanner = {
 };
 
 inline constexpr std::string_view kSubtitle = "The genealogist's toolkit of calculators"_cp;
-inline constexpr std::string_view kVersion = "Version 1.5, Copyright (c) 2026 Example Family Software"_cp;
+inline constexpr std::string_view kVersion = "Version " STIRPS_VERSION ", Copyright (c) 2026 Example Family Software"_cp;
 
 }  // namespace stirps::welcome_page

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "soundex/daitch_mokotoff_chart.h"
 
 namespace stirps {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace stirps::soundex_coder_page {
 

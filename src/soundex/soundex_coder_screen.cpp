@@ -9,7 +9,6 @@
 #include "soundex/soundex_state.h"
 #include "soundex/surname_prefix.h"
 #include "text/readings.h"
-#include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
@@ -49,7 +48,7 @@ std::string ReadName(Toolkit& p) {
 
 void CheckSurnamePrefix(Toolkit& p, std::string_view shownName) {
   if (!HasSurnamePrefix(shownName)) return;
-  ShowTimedBox(p, 21, 21, 38, FNattr(kWhite, kBrown), page::kPrefixHint, 2);
+  ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, page::kPrefixHint);
 }
 
 void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {

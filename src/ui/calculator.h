@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "text/page_line.h"
+#include "text/page.h"
 
 #include "ui/attr.h"
 #include "ui/messages.h"

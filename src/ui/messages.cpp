@@ -10,14 +10,6 @@
 
 namespace stirps {
 
-namespace {
-
-void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
-  ShowTimedBox(p, row, 21, width, FNattr(kWhite, kBrown), text, 2);
-}
-
-}  // namespace
-
 void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds) {
   p.console.Beep();
   OpenWindow(p, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
@@ -28,16 +20,25 @@ void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string
   CloseWindow(p);
 }
 
-void ShowInvalidDate(Toolkit& p) { ShowMessageBox(p, 21, 38, kInvalidDateText.Whole()); }
-
-void ShowInvalidNumber(Toolkit& p) { ShowMessageBox(p, 21, 40, kInvalidNumberText.Whole()); }
-
-void ShowAncestorMustBeLarger(Toolkit& p) { ShowMessageBox(p, 21, 38, kAncestorMustBeLargerText.Whole()); }
-
-void ShowNotDescended(Toolkit& p) {
-  ShowMessageBox(p, 19, 40, NotDescendedText(p.messages.descendantText, p.messages.ancestorText));
+void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
+  ShowTimedBox(p, row, kMessageBoxCol, width, FNattr(kWhite, kBrown), text, 2);
 }
 
-void ShowInvalidName(Toolkit& p) { ShowMessageBox(p, 21, 38, kInvalidNameText.Whole()); }
+void ShowInvalidDate(Toolkit& p) { ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kInvalidDateText.Whole()); }
+
+void ShowInvalidNumber(Toolkit& p) {
+  ShowMessageBox(p, kMessageBoxRow, kWideMessageBoxWidth, kInvalidNumberText.Whole());
+}
+
+void ShowAncestorMustBeLarger(Toolkit& p) {
+  ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kAncestorMustBeLargerText.Whole());
+}
+
+void ShowNotDescended(Toolkit& p) {
+  ShowMessageBox(p, kNotDescendedRow, kWideMessageBoxWidth,
+                 NotDescendedText(p.messages.descendantText, p.messages.ancestorText));
+}
+
+void ShowInvalidName(Toolkit& p) { ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kInvalidNameText.Whole()); }
 
 }  // namespace stirps

@@ -12,6 +12,18 @@ struct Toolkit;
 // its middle row, waits, closes it: the screen is as before.
 void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds);
 
+// Where the message boxes stand: three rows from kMessageBoxRow (from
+// kNotDescendedRow for ShowNotDescended), from column kMessageBoxCol, one
+// of two widths.
+inline constexpr int kMessageBoxRow = 21;
+inline constexpr int kNotDescendedRow = 19;
+inline constexpr int kMessageBoxCol = 21;
+inline constexpr int kMessageBoxWidth = 38;
+inline constexpr int kWideMessageBoxWidth = 40;
+
+// A timed box in the message boxes' look, white on brown for two seconds.
+void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text);
+
 void ShowInvalidDate(Toolkit& p);
 void ShowInvalidNumber(Toolkit& p);
 void ShowAncestorMustBeLarger(Toolkit& p);

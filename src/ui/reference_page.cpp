@@ -3,14 +3,9 @@
 #include "ui/attr.h"
 #include "ui/pause.h"
 #include "ui/toolkit.h"
+#include "ui/work_area.h"
 
 namespace stirps {
-
-void OpenReferencePage(Toolkit& p, const PageWindow& window, std::string_view title) {
-  OpenWindow(p, {.row = window.row, .col = window.col, .height = window.height, .width = window.width},
-             {.attr = FNattr(kYellow, kBlack), .frame = Frame::Single, .shadow = window.shadow});
-  LabelWindow(p, Label::TopCentre, title);
-}
 
 void PrintPageLines(Toolkit& p, std::span<const PageLine> lines) {
   for (const PageLine& line : lines) {
@@ -22,26 +17,24 @@ void PrintPageLines(Toolkit& p, std::span<const PageLine> lines) {
   }
 }
 
-void DrawReferencePage(Toolkit& p, const ReferencePage& page) {
-  OpenReferencePage(p, page.window, page.title);
-  PrintPageLines(p, page.lines);
+void ShowReferencePage(Toolkit& ui, const Page& page) {
+  OpenWindow(ui, page.place, {.attr = FNattr(kYellow, kBlack), .frame = Frame::Single, .shadow = page.shadow});
+  LabelWindow(ui, Label::TopCentre, page.title);
+  PrintPageLines(ui, page.lines);
+  PauseForKey(ui, page.footer);
+  switch (page.end) {
+    case PageEnd::Close:
+      CloseWindow(ui);
+      break;
+    case PageEnd::AsResultWindow:
+      ui.work.resultWindowOpen = -1;
+      PrepareWorkArea(ui);
+      break;
+  }
 }
 
-void ShowReferencePage(Toolkit& p, const ReferencePage& page) {
-  DrawReferencePage(p, page);
-  CloseReferencePage(p, page.footer);
-}
-
-void CloseReferencePage(Toolkit& p, std::string_view footer) {
-  PauseForKey(p, footer);
-  CloseWindow(p);
-}
-
-void ShowReferencePage(Toolkit& p, const PageWindow& window, std::string_view title,
-                       std::span<const std::string_view> rows, int col, std::string_view footer) {
-  OpenReferencePage(p, window, title);
-  PrintRowsInWindow(p, rows, col);
-  CloseReferencePage(p, footer);
+void ShowReferencePages(Toolkit& ui, std::span<const Page> pages) {
+  for (const Page& page : pages) ShowReferencePage(ui, page);
 }
 
 }  // namespace stirps

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
+#include "text/box_chars.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
 #include "ui/toolkit.h"
@@ -10,19 +11,6 @@
 namespace stirps {
 
 namespace {
-
-struct FrameChars {
-  int topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
-};
-
-constexpr std::array<FrameChars, 6> kFrames = {{
-    {0, 0, 0, 0, 0, 0, 0, 0},
-    {218, 196, 191, 179, 179, 192, 196, 217},
-    {201, 205, 187, 186, 186, 200, 205, 188},
-    {214, 196, 183, 186, 186, 211, 196, 189},
-    {213, 205, 184, 179, 179, 212, 205, 190},
-    {17, 205, 187, 186, 186, 200, 205, 188},
-}};
 
 // Shadows are blanks in solid black.
 constexpr int kShadowAttr = FNattr(kBlack, kBlack);
@@ -65,7 +53,7 @@ void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame
   if (height <= 2 || width <= 2) return;
   const int style = static_cast<int>(frame);
   if (frame >= Frame::Single && frame <= Frame::Arrow) {
-    const FrameChars& f = kFrames[static_cast<std::size_t>(style)];
+    const FrameChars& f = kFrameChars[static_cast<std::size_t>(style)];
     QFILL(s, row, col, 1, 1, f.topLeft, attr);
     QFILL(s, row, col + 1, 1, width - 2, f.top, attr);
     QFILL(s, row, col + width - 1, 1, 1, f.topRight, attr);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/screen_image.h"
+#include "text/window_place.h"
 
 namespace stirps {
 
@@ -28,19 +29,11 @@ enum class Frame {
   Arrow = 5,            // double, with a pointer at the top-left corner
 };
 
-// The side a window's shadow falls on, one row down and two columns across.
-enum class Shadow { None = 0, Left = 1, Right = 2 };
-
 // Whether a window grows open from its centre (explode) or appears at once.
 enum class Opening { AtOnce = 0, Explode = 1 };
 
 // Where LabelWindow writes on the top window's frame.
 enum class Label { TopLeft = 1, TopCentre = 2, TopRight = 3, BottomLeft = 4, BottomCentre = 5, BottomRight = 6 };
-
-// A window's place on the screen, frame included.
-struct WindowPlace {
-  int row, col, height, width;
-};
 
 // One cell of the screen.
 struct CellPlace {

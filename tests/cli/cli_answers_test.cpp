@@ -252,7 +252,7 @@ TEST(CliUsage, HelpVersionAndFaultsOfTheCommandLine) {
 
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "stirps 1.5");
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "stirps " STIRPS_PROJECT_VERSION);
   EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 2);
 
   const std::string hint = "Try 'stirps --help'.\n";

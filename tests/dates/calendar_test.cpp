@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "shell/startup.h"
+#include "dates/date_state.h"
 #include "support/harness.h"
 
 namespace stirps::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "shell/startup.h"
+#include "text/cp437.h"
+#include "dates/date_state.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
 #include "ui/attr.h"

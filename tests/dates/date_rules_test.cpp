@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "shell/startup.h"
+#include "dates/date_state.h"
 #include "support/harness.h"
 
 namespace stirps::testing {

@@ -61,7 +61,8 @@ class TerminalTest(unittest.TestCase):
         self.tmux.type_text(binary())
         self.tmux.type("Enter")
         screen = self.tmux.wait_for(lambda s: "WELCOME TO" in s, "welcome screen")
-        self.assertIn("Version 1.5, ", screen)
+        version = subprocess.run([binary(), "--version"], capture_output=True, text=True).stdout.split()[1]
+        self.assertIn(f"Version {version}, ", screen)
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
         rows = self.tmux.rows()
         self.assertEqual(rows[1][1:31], "╔═ Move Cursor, Press ENTER ═╗")

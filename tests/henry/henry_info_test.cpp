@@ -8,7 +8,7 @@
 #include "henry/henry_info_page.h"
 #include "henry/henry_number.h"
 #include "henry/routines.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "ui/toolkit.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 std::string PageText() {
   std::string all;
-  for (auto row : henry_info_page::kRows) all += Cp437ToUtf8(row) + "\n";
+  for (const PageLine& line : henry_info_page::kLines) all += Cp437ToUtf8(line.text) + "\n";
   return all;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "henry/routines.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
 #include "ui/toolkit.h"

@@ -16,7 +16,7 @@
 #include "land/land_conversions_page.h"
 #include "land/section_measurements_page.h"
 #include "land/township_layout_page.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/screen_reading.h"
 
 namespace stirps::testing {
@@ -97,7 +97,7 @@ std::vector<std::string> TableHalves(const std::vector<std::string>& rows) {
 
 std::vector<std::string> Utf8Rows(const auto& rows) {
   std::vector<std::string> out;
-  for (const std::string_view row : rows) out.push_back(Cp437ToUtf8(row));
+  for (const PageLine& line : rows) out.push_back(Cp437ToUtf8(line.text));
   return out;
 }
 
@@ -163,7 +163,7 @@ std::vector<std::string> Disagreements(const std::vector<Statement>& statements,
   return out;
 }
 
-const std::vector<std::string> kConversionRows = Utf8Rows(land_conversions_page::kRows);
+const std::vector<std::string> kConversionRows = Utf8Rows(land_conversions_page::kLines);
 
 std::vector<Statement> TableStatements(const std::vector<std::string>& rows) { return Statements(TableHalves(rows)); }
 
@@ -176,7 +176,7 @@ Statement Equal(const std::optional<Quantity>& a, const std::optional<Quantity>&
 // the section's margin, the width under the diagram, and a township's area.
 std::vector<Statement> OtherPageStatements() {
   std::vector<Statement> out;
-  const auto section = Utf8Rows(section_measurements_page::kRows);
+  const auto section = Utf8Rows(section_measurements_page::kLines);
   auto margin = [&](std::size_t row) {
     const std::string& text = section[row];
     return text.substr(0, text.find("│"));
@@ -201,7 +201,7 @@ std::vector<Statement> OtherPageStatements() {
   out.push_back(Equal(ParseQuantity(arrow), Quantity{1, "mi"}, Trimmed(arrow)));
 
   // "1 Township" beside the grid, "36 Square Miles" under it.
-  const auto township = Utf8Rows(township_layout_page::kRows);
+  const auto township = Utf8Rows(township_layout_page::kLines);
   const std::string one = township[1].substr(township[1].rfind("│") + std::string("│").size());
   const std::string area = township[2].substr(township[2].rfind("┤") + std::string("┤").size());
   out.push_back(Equal(ParseQuantity(one), ParseQuantity(area), Trimmed(one) + " =" + area));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "known_terminals.h"
 #include "platform/key_script.h"
 #include "platform/palette.h"

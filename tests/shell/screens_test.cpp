@@ -35,6 +35,9 @@ TEST(Welcome, ShownAtOnceForOneSecond) {
   }
   EXPECT_EQ(w.Text(9, 13, 56), Repeated("█", 56));
   EXPECT_EQ(w.Text(15, 13, 56), Repeated("█", 56));
+  // The version line follows the CMake project's version.
+  const std::string versionLine = Trimmed(w.Text(19, 3, 76));
+  EXPECT_EQ(versionLine.rfind("Version " STIRPS_PROJECT_VERSION ", ", 0), 0u) << versionLine;
 }
 
 TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {

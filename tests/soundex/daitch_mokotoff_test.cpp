@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "soundex/daitch_mokotoff.h"
 
 namespace stirps {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/soundex_result_text.h"

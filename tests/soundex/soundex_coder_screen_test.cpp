@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"

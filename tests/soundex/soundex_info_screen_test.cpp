@@ -45,7 +45,7 @@ TEST(SoundexInfo, BackToTheSoundexMenuOnMainMenu) {
 
 TEST(SoundexInfo, WorkedExampleAgreesWithTheCoder) {
   const std::string code = ComputeSoundex("JOHNSON").code;
-  EXPECT_TRUE(page::kExample.back().ends_with(code)) << code;
+  EXPECT_TRUE(page::kLines.back().text.ends_with(code)) << code;
   EXPECT_EQ(code, "J525");
 }
 

@@ -1,6 +1,7 @@
 #include "support/screen_reading.h"
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
+#include "ui/messages.h"
 
 namespace stirps::testing {
 
@@ -39,11 +40,12 @@ Harness& OnBlueScreen(Harness& h) {
 std::vector<std::string> MessagesShown(const Harness& h) {
   std::vector<std::string> texts;
   for (const ScreenImage& screen : h.WaitScreens()) {
-    for (int top : {21, 19}) {
-      if (ShownText(screen, top, 21, 1) != "╔") continue;
-      int right = 22;
+    for (int top : {kMessageBoxRow, kNotDescendedRow}) {
+      if (ShownText(screen, top, kMessageBoxCol, 1) != "╔") continue;
+      const int inside = kMessageBoxCol + 1;
+      int right = inside;
       while (right < kScreenCols && ShownText(screen, top, right, 1) != "╗") ++right;
-      texts.push_back(Trimmed(ShownText(screen, top + 1, 22, right - 22)));
+      texts.push_back(Trimmed(ShownText(screen, top + 1, inside, right - inside)));
       break;
     }
   }

@@ -12,8 +12,9 @@ import unittest
 CMAKE = os.environ.get("STIRPS_CMAKE", "cmake")
 BUILD = os.environ.get("STIRPS_BUILD_DIR", "build")
 SOURCE = os.environ.get("STIRPS_SOURCE_DIR", ".")
-MANUAL = os.path.join(SOURCE, "man", "stirps.1")
-# Each file installed as it stands in the tree: where it goes, where it is.
+VERSION = os.environ.get("STIRPS_PROJECT_VERSION", "")
+MANUAL = os.path.join(BUILD, "man", "stirps.1")  # made from man/stirps.1.in
+# Each file installed as the build has it: where it goes, where it is.
 COPIED = [
     ("share/man/man1/stirps.1", MANUAL),
     ("share/bash-completion/completions/stirps", os.path.join(SOURCE, "completion", "stirps.bash")),
@@ -30,6 +31,12 @@ class InstallTest(unittest.TestCase):
                 with self.subTest(place=place), open(os.path.join(prefix, place), "rb") as installed, \
                         open(origin, "rb") as source:
                     self.assertEqual(installed.read(), source.read())
+
+    def test_manual_page_header_names_the_project_version(self):
+        with open(MANUAL, encoding="utf-8") as manual:
+            header = manual.readline()
+        self.assertTrue(header.startswith(".TH STIRPS 1 "), header)
+        self.assertIn(f'"STIRPS {VERSION}"', header)
 
     @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
     def test_manual_page_renders_without_warnings(self):

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/marked_letter_cases.h"
 #include "ui/input_panel.h"

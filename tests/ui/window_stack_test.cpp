@@ -2,7 +2,7 @@
 // text operations land where their arithmetic says.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/harness.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
@@ -129,13 +129,16 @@ TEST(Windows, FrameStyles) {
   struct Case {
     int frame;
     const char* top;
+    const char* middle;
     const char* bottom;
-  } cases[] = {{1, "┌─┐", "└─┘"}, {2, "╔═╗", "╚═╝"}, {3, "╓─╖", "╙─╜"}, {4, "╒═╕", "╘═╛"}, {5, "◄═╗", "╚═╝"},
-               {0, "   ", "   "}, {9, "   ", "   "}};
+  } cases[] = {{1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"}, {3, "╓─╖", "║ ║", "╙─╜"},
+               {4, "╒═╕", "│ │", "╘═╛"}, {5, "◄═╗", "║ ║", "╚═╝"}, {0, "   ", "   ", "   "},
+               {9, "   ", "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
     DrawBox(h.ui.screen, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
     EXPECT_EQ(h.Text(1, 1, 3), c.top) << c.frame;
+    EXPECT_EQ(h.Text(2, 1, 3), c.middle) << c.frame;
     EXPECT_EQ(h.Text(3, 1, 3), c.bottom) << c.frame;
     EXPECT_EQ(h.Attr(2, 2), 0x1F);
   }

@@ -1,8 +1,8 @@
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 #include <algorithm>
 
-#include "platform/marked_letters.h"
+#include "text/marked_letters.h"
 
 namespace stirps {
 

@@ -2,7 +2,7 @@
 // and the glyphs the screens rely on are the right ones.
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "support/marked_letter_cases.h"
 
 namespace stirps {
