@@ -48,13 +48,6 @@ std::vector<std::string> Words(const std::string& row) {
   return words;
 }
 
-int BarRow(const Harness& h) {
-  for (int row = 3; row <= 10; ++row) {
-    if (h.Attr(row, 3) == kBarAttr) return row;
-  }
-  return 0;
-}
-
 TEST(SoundexMenu, FourItemsInItsWindow) {
   Harness h(kToSoundexMenu);
   ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
@@ -66,7 +59,7 @@ TEST(SoundexMenu, FourItemsInItsWindow) {
   EXPECT_EQ(h.Text(7, 2, 30), "╚════════════════════════════╝");
   EXPECT_EQ(h.Attr(8, 4), kShadowAttr);   // the shadow's row under the six
   EXPECT_EQ(h.Attr(9, 4), kBackgroundAttr);
-  EXPECT_EQ(BarRow(h), 3);
+  EXPECT_EQ(MenuBarRow(h), 3);
 }
 
 // Items 1 and 2 start what they always did, item 3 the new coder, and
@@ -90,7 +83,7 @@ TEST(SoundexMenu, EachItemStartsItsRoutine) {
     ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
     EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(Utf8ToCp437(c.shown).size())), c.shown);
     if (c.row == 10) {
-      EXPECT_EQ(BarRow(h), 10);
+      EXPECT_EQ(MenuBarRow(h), 10);
     }
   }
 }
@@ -100,7 +93,7 @@ TEST(SoundexMenu, EachItemStartsItsRoutine) {
 TEST(SoundexMenu, TheAnswerStaysUntilTheNextChoice) {
   Harness h(kToDmCoder + "Peters<Enter>");
   ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(BarRow(h), 6);
+  EXPECT_EQ(MenuBarRow(h), 6);
   EXPECT_EQ(h.ui.windows.windowCount, 2);  // the answer and the menu
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   EXPECT_EQ(ReadAnswerWindow(h).rows, (std::vector<std::string>{"Peters", "734000  739400"}));
