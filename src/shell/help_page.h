@@ -39,12 +39,39 @@ inline constexpr std::array<PageLine, 22> kRoutineLines = {{
     {22, 2, "3 Typical township                  │ MARKED BY AN ASTERISK ON THIS SCREEN."_cp},
 }};
 
-inline constexpr std::array<Page, 1> kPages = {{
-    {.place = kPlace,
-     .shadow = Shadow::None,
-     .title = " ROUTINES IN THIS VERSION OF STIRPS "_cp,
-     .lines = kRoutineLines,
-     .footer = kFooter},
+// The routines added to those of the first page, in the same columns and
+// numbered as the menus number them.
+inline constexpr std::string_view kEmptyRow = "                                    │"_cp;
+inline constexpr std::array<PageLine, 22> kAddedRoutineLines = {{
+    {1, 2, "             DATE MENU              │             SOUNDEX MENU"_cp},
+    {2, 2, "                                    │ 3 Returns Daitch-Mokotoff codes"_cp},
+    {3, 2, "                                    │   for surname"_cp},
+    {4, 2, kEmptyRow},
+    {5, 2, kEmptyRow},
+    {6, 2, kEmptyRow},
+    {7, 2, kEmptyRow},
+    {8, 2, kEmptyRow},
+    {9, 2, kEmptyRow},
+    {10, 2, kEmptyRow},
+    {11, 2, kEmptyRow},
+    {12, 2, kEmptyRow},
+    {13, 2, kEmptyRow},
+    {14, 2, kEmptyRow},
+    {15, 2, kEmptyRow},
+    {16, 2, kEmptyRow},
+    {17, 2, kEmptyRow},
+    {18, 2, kEmptyRow},
+    {19, 2, kEmptyRow},
+    {20, 2, kEmptyRow},
+    {21, 2, kEmptyRow},
+    {22, 2, kEmptyRow},
+}};
+
+inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
+
+inline constexpr std::array<Page, 2> kPages = {{
+    {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kRoutineLines, .footer = kFooter},
+    {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kAddedRoutineLines, .footer = kFooter},
 }};
 
 }  // namespace stirps::help_page

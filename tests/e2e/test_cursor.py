@@ -31,6 +31,9 @@ class CursorPlaces(TmuxCase):
         self.tmux.type("Down", "Down", "Enter")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "the help page")
         self.assertCursorOn(24, "Press ENTER to Continue", shown)
+        self.tmux.type("Enter")  # the second page, under the same footer
+        self.tmux.wait_for(lambda s: "Daitch-Mokotoff" in s, "the second help page")
+        self.assertCursorOn(24, "Press ENTER to Continue", shown)
         self.tmux.type("Enter")
         self.assertCursorOn(10, "Quit", shown)
         self.tmux.type("Up", "Up", "Up", "Up", "Up", "Up", "Enter")  # the Soundex menu

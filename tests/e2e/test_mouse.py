@@ -10,12 +10,13 @@ from test_fault_paths import TmuxCase
 
 LIGHT_GREY_BACKGROUND = 47  # the menu bar, black on light grey
 
-# The main menu's rows (items 1 to 8 on rows 3 to 10), and the Soundex
-# menu's, as the screen shows them; a menu item's text is centred on
-# column 17.
+# The main menu's rows (items 1 to 8 on rows 3 to 10), as the screen
+# shows them; a menu item's text is centred on column 17. A sub-menu's
+# first item is on row 3, and its "Main Menu" is found on the screen.
 SOUNDEX_MENU_ROW, HELP_ROW, QUIT_ROW = 4, 9, 10
-SOUNDEX_CODER_ROW, SOUNDEX_MAIN_MENU_ROW = 3, 5
+FIRST_ITEM_ROW = 3
 ITEM_COL = 17
+HELP_TITLE = "ROUTINES IN THIS VERSION OF STIRPS"
 
 
 class MouseCase(TmuxCase):
@@ -38,7 +39,11 @@ class MouseCase(TmuxCase):
     def open_soundex_menu(self):
         self.tmux.click(SOUNDEX_MENU_ROW, ITEM_COL)
         self.tmux.wait_for(lambda s: "Soundex Code from Name" in s, "the Soundex menu")
-        self.wait_bar_on(SOUNDEX_CODER_ROW, "the bar on item 1")
+        self.wait_bar_on(FIRST_ITEM_ROW, "the bar on item 1")
+
+    def main_menu_item_row(self):
+        """The row of a sub-menu's "Main Menu" item."""
+        return next(i for i, row in enumerate(self.tmux.rows()) if "Main Menu" in row) + 1
 
     def stays(self, predicate, seconds=0.5):
         deadline = time.time() + seconds
@@ -58,7 +63,7 @@ class MouseInMenus(MouseCase):
         self.start_program()
         self.assertEqual(self.tmux.mouse_modes(), "on")
         self.open_soundex_menu()
-        self.tmux.click(SOUNDEX_MAIN_MENU_ROW, ITEM_COL)
+        self.tmux.click(self.main_menu_item_row(), ITEM_COL)
         self.wait_at_main_menu(QUIT_ROW)  # as Enter on "Main Menu" leaves it
         self.quit()
 
@@ -77,7 +82,7 @@ class MouseInMenus(MouseCase):
     def test_a_right_click_in_a_sub_menu_is_esc(self):
         self.start_program()
         self.open_soundex_menu()
-        self.tmux.right_click(SOUNDEX_CODER_ROW, ITEM_COL)
+        self.tmux.right_click(FIRST_ITEM_ROW, ITEM_COL)
         self.wait_at_main_menu(QUIT_ROW)
         self.quit()
 
@@ -90,20 +95,23 @@ class MouseInMenus(MouseCase):
 
 
 class MouseInWaitsAndEntries(MouseCase):
-    def test_a_click_ends_the_help_page(self):
+    def test_a_click_ends_each_help_page(self):
         self.start_program()
         self.tmux.click(HELP_ROW, ITEM_COL)
-        self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "the help page")
-        self.tmux.wheel()  # the wheel is no key
-        self.assertTrue(self.stays(lambda: "ROUTINES IN THIS VERSION" in self.tmux.screen()))
+        first = self.tmux.wait_for(lambda s: HELP_TITLE in s, "the help page")
+        self.tmux.wheel()  # neither the wheel nor the right button is a key
+        self.tmux.right_click(12, 40)
+        self.assertTrue(self.stays(lambda: self.tmux.screen() == first))
         self.tmux.click(12, 40)
+        self.tmux.wait_for(lambda s: HELP_TITLE in s and s != first, "the second help page")
+        self.tmux.click(1, 1)
         self.wait_at_main_menu(QUIT_ROW)
         self.quit()
 
     def test_a_click_in_an_entry_leaves_it_unchanged(self):
         self.start_program()
         self.open_soundex_menu()
-        self.tmux.click(SOUNDEX_CODER_ROW, ITEM_COL)
+        self.tmux.click(FIRST_ITEM_ROW, ITEM_COL)
         self.tmux.wait_for(lambda s: "Enter name:" in s, "the name prompt")
         self.tmux.type_text("Smi")
         screen = self.tmux.wait_for(lambda s: "Enter name: Smi" in s, "the echoed name")
@@ -112,7 +120,7 @@ class MouseInWaitsAndEntries(MouseCase):
         self.tmux.click(entry_row, 40)
         self.tmux.right_click(entry_row, 33)
         self.tmux.wheel()
-        self.tmux.click(SOUNDEX_MAIN_MENU_ROW, ITEM_COL)
+        self.tmux.click(6, ITEM_COL)  # where the menu's "Main Menu" stood
         self.assertTrue(self.stays(lambda: self.tmux.screen() == screen and self.tmux.cursor() == cursor))
         self.tmux.type_text("th")
         self.tmux.type("Enter")

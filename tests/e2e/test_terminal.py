@@ -102,6 +102,8 @@ class TerminalTest(unittest.TestCase):
         rows = self.tmux.rows()
         self.assertTrue(rows[1][3:].startswith("             DATE MENU              │           RELATIONSHIP MENU"), rows[1])
         self.tmux.type("F3")
+        self.tmux.wait_for(lambda s: "Daitch-Mokotoff" in s, "help page 2")
+        self.tmux.type("F3")
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
         self.assertBarOn(10)
         self.tmux.type("Enter")
