@@ -48,8 +48,8 @@ class CursorPlaces(TmuxCase):
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "Soundex code for Smith is S530" in s, "the answer")
         self.assertCursorOn(3, "Soundex code for Smith is S530", shown)  # not the bar's "Main Menu"
-        self.tmux.type("Up")
-        self.assertCursorOn(4, "Soundex Information", shown)
+        self.tmux.type("Down")  # from "Main Menu" round to the first item
+        self.assertCursorOn(3, "Soundex Code from Name", shown)
         os.kill(self.pid, signal.SIGTERM)
         self.wait_ended(128 + signal.SIGTERM)
 
