@@ -11,6 +11,7 @@
 namespace stirps::help_page {
 
 inline constexpr WindowPlace kPlace = {.row = 1, .col = 2, .height = 24, .width = 79};
+inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
 inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
 
 // The routines of the six sub-menus, numbered as the menus number them.
@@ -39,12 +40,40 @@ inline constexpr std::array<PageLine, 22> kRoutineLines = {{
     {22, 2, "3 Typical township                  │ MARKED BY AN ASTERISK ON THIS SCREEN."_cp},
 }};
 
-inline constexpr std::array<Page, 1> kPages = {{
-    {.place = kPlace,
-     .shadow = Shadow::None,
-     .title = " ROUTINES IN THIS VERSION OF STIRPS "_cp,
-     .lines = kRoutineLines,
-     .footer = kFooter},
+// The routines added to the menus before their "Main Menu", in the same
+// two columns, numbered on from the routines above; a row with no routine
+// keeps the divider.
+inline constexpr int kDividerCol = 38;
+inline constexpr std::array<PageLine, 22> kAddedRoutineLines = {{
+    {1, 2, "             DATE MENU              │             SOUNDEX MENU"_cp},
+    {2, 2, "4 Converts a date between Old Style*│"_cp},
+    {3, 2, "  and New Style where it was written│"_cp},
+    {4, kDividerCol, "│"_cp},
+    {5, kDividerCol, "│"_cp},
+    {6, kDividerCol, "│"_cp},
+    {7, kDividerCol, "│"_cp},
+    {8, kDividerCol, "│"_cp},
+    {9, kDividerCol, "│"_cp},
+    {10, kDividerCol, "│"_cp},
+    {11, kDividerCol, "│"_cp},
+    {12, kDividerCol, "│"_cp},
+    {13, kDividerCol, "│"_cp},
+    {14, kDividerCol, "│"_cp},
+    {15, kDividerCol, "│"_cp},
+    {16, kDividerCol, "│"_cp},
+    {17, kDividerCol, "│"_cp},
+    {18, kDividerCol, "│"_cp},
+    {19, kDividerCol, "│"_cp},
+    {20, kDividerCol, "│"_cp},
+    {21, kDividerCol, "│"_cp},
+    {22, kDividerCol, "│"_cp},
+}};
+
+// The specified page, then the added routines'; the last leads back to
+// the main menu.
+inline constexpr std::array<Page, 2> kPages = {{
+    {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kRoutineLines, .footer = kFooter},
+    {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kAddedRoutineLines, .footer = kFooter},
 }};
 
 }  // namespace stirps::help_page
