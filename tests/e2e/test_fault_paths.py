@@ -477,10 +477,10 @@ class StalledTerminal(RecordedCase):
                 env, log = recorded_env(self)
                 run = PtyProgram(env=env, read=False, nonblocking=nonblocking)
                 try:
-                    # Help and back, over and over: far more than the pty holds.
-                    # Help leaves the bar on Quit: Up takes it back to Help.
+                    # Help's two pages and back, over and over: far more than the
+                    # pty holds. Help leaves the bar on Quit: Up takes it back to Help.
                     time.sleep(1.5)
-                    run.type(b"\rx\x1b[A" * 20)
+                    run.type(b"\rxx\x1b[A" * 20)
                     time.sleep(1.0)
                     self.assertTrue(is_raw(run.modes()))
                     self.assertIsNone(run.proc.poll())
@@ -503,9 +503,9 @@ class StopWhileWriting(unittest.TestCase):
         run = PtyProgram(read=False, stoppable=True)
         try:
             time.sleep(1.5)  # the welcome second
-            # Help and back, over and over: far more than the pty holds, so
+            # Help's two pages and back, over and over: far more than the pty holds, so
             # the program waits in a write.
-            run.type(b"\rx\x1b[A" * 20)
+            run.type(b"\rxx\x1b[A" * 20)
             time.sleep(1.0)
             self.assertTrue(is_raw(run.modes()))
             run.proc.send_signal(signal.SIGTSTP)

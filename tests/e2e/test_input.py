@@ -54,10 +54,12 @@ class InputTest(unittest.TestCase):
         self.wait_bar_on(6, 'the bar on "Main Menu"')
         self.assertTrue(self.stays(lambda s: "Relationship Menu" in s and self.bar_on(6)))
 
-    def test_shift_tab_closes_the_help_page(self):
+    def test_shift_tab_closes_each_help_page(self):
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
         self.tmux.type("BTab")  # ESC [ Z
+        self.tmux.wait_for(lambda s: "RELATIONSHIP MENU" not in s and "SOUNDEX MENU" in s, "the second help page")
+        self.tmux.type("BTab")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION" not in s and "Move Cursor" in s, "main menu")
         self.wait_bar_on(10, 'the bar on "Quit"')
 

@@ -40,27 +40,40 @@ TEST(Welcome, ShownAtOnceForOneSecond) {
   EXPECT_EQ(versionLine.rfind("Version " STIRPS_PROJECT_VERSION ", ", 0), 0u) << versionLine;
 }
 
-TEST(Help, AnyKeyReturnsToTheMainMenuOnQuit) {
-  Harness h("<Enter><F7>");  // an extended key too
-  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on Quit
-  EXPECT_EQ(h.console.keysLeft(), 0u);
+// The second page's header row, as the first page's left and right halves
+// write their section headers.
+constexpr const char* kSecondPageHeader = "│              DATE MENU              │             SOUNDEX MENU              │";
+
+// Any key, an extended one too, turns the first page to the second, and
+// any key on the second goes back to the main menu with its bar on Quit.
+TEST(Help, AnyKeyTurnsThePageThenReturnsToTheMainMenuOnQuit) {
+  Harness turned("<Enter><F7>");
+  EXPECT_EQ(turned.RunProgram(), RunEnd::WaitingForKey);
+  EXPECT_EQ(turned.Text(2, 2, 79), kSecondPageHeader);
+  EXPECT_EQ(turned.ui.windows.windowCount, 1);  // the first page closed before the second opened
+  Harness back("<Enter><F7>q");
+  EXPECT_EQ(back.RunProgram(), RunEnd::WaitingForKey);
+  EXPECT_EQ(back.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(back.Attr(10, 3), 0x70);  // the bar on Quit
+  EXPECT_EQ(back.console.keysLeft(), 0u);
 }
 
-// Alt, Shift+Tab and other sequences close the page whole: nothing of them
-// reaches the main menu, whose bar stays on Quit.
-TEST(Help, ModifiedKeysCloseThePageWhole) {
-  for (const char* key : {"<Alt-P>", "<Alt-Enter>", "<Shift-Tab>", "<Centre>", "<Unknown>", "<Shift-F3>"}) {
-    Harness h(std::string("<Enter>") + key);
+// Alt, Shift+Tab and other sequences close each page whole: nothing of
+// them reaches the page after or the main menu, whose bar stays on Quit.
+TEST(Help, ModifiedKeysCloseEachPageWhole) {
+  for (const std::string key : {"<Alt-P>", "<Alt-Enter>", "<Shift-Tab>", "<Centre>", "<Unknown>", "<Shift-F3>"}) {
+    Harness h("<Enter>" + key);
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << key;
-    EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
-    EXPECT_EQ(h.Attr(10, 3), 0x70) << key;
+    EXPECT_EQ(h.Text(2, 2, 79), kSecondPageHeader) << key;
+    Harness back("<Enter>" + key + key);
+    EXPECT_EQ(back.RunProgram(), RunEnd::WaitingForKey) << key;
+    EXPECT_EQ(back.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
+    EXPECT_EQ(back.Attr(10, 3), 0x70) << key;
   }
 }
 
 TEST(Help, EnterAtOnceAfterHelpQuits) {
-  Harness h("<Enter>x<Enter>");
+  Harness h("<Enter>xx<Enter>");
   EXPECT_EQ(h.RunProgram(), RunEnd::Returned);
 }
 
