@@ -29,13 +29,14 @@
 #if STIRPS_BENCH_NCURSES
 #include "ncurses_replay.h"
 #endif
-#include "shell/help_screen.h"
+#include "shell/help_page.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/reference_page.h"
 #include "shell/program.h"
 #include "ui/window_stack.h"
 
@@ -185,10 +186,10 @@ std::vector<Case> WindowCases() {
   cases.push_back({"result window: open", result[1]});
   cases.push_back({"result window: close", result[2]});
 
-  // The help page: a full-page reference window left with one key.
+  // The first help page: a full-page reference window left with one key.
   const auto page = Steps("<Enter>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
-    ShowHelp(p);
+    ShowReferencePage(p, help_page::kPages.front());
   });
   cases.push_back({"full-page reference window: open", page[1]});
   cases.push_back({"full-page reference window: close", page[2]});
