@@ -35,7 +35,7 @@ constexpr int kStyleLine = 4;  // after day, month and year
 constexpr int kStyleBlanks = kPanelInsideRight - kPromptCol + 1;
 constexpr IntroductionSize kIntroSize = {.height = 10};
 constexpr int kRegionListRow = 2;
-constexpr WindowPlace kAnswerPlace = {.row = 2, .col = 34, .height = 0, .width = 0};
+constexpr int kAnswerRow = 2, kAnswerCol = 34;  // beside the menu, as the other answers
 constexpr int kMargin = 1;  // a blank column inside either frame
 
 // The refusals that have boxes of their own, all as wide as the widest.
@@ -49,7 +49,9 @@ enum class Ask { Date, Year, Style };
 
 int DualYearBoxWidth() {
   std::size_t widest = 0;
-  for (const StyleRefusal refusal : kDualYearRefusals) widest = std::max(widest, StyleRefusalText(refusal).Whole().size());
+  for (const StyleRefusal refusal : kDualYearRefusals) {
+    widest = std::max(widest, StyleRefusalText(refusal).Whole().size());
+  }
   return static_cast<int>(widest) + 2 * kMargin + kFrameColumns;
 }
 
@@ -61,7 +63,10 @@ void ShowStyleRefusal(Toolkit& ui, StyleRefusal refusal) {
   }
 }
 
-// A dual year is refused with the rest of the date, once the region is known.
+// Where the asking starts again when the date is refused as a whole, once
+// the region is known: for a day the calendar typed never had, at the day;
+// for a dual year with New Style, at the style; for any other dual year, at
+// the year.
 Ask AskAgainFrom(StyleRefusal refusal) {
   switch (refusal) {
     case StyleRefusal::InvalidDate:
@@ -85,7 +90,8 @@ TypedYear AskYear(Toolkit& ui) {
   }
 }
 
-// The first letter of the answer, in either case.
+// O or N, read from the answer's first letter in either case; any other
+// answer is refused and asked again.
 Style AskStyle(Toolkit& ui) {
   for (;;) {
     const std::string answer =
@@ -129,10 +135,10 @@ void ShowAnswer(Toolkit& ui, const OldNewStyleFacts& facts) {
   const std::vector<std::string> lines = OldNewStyleLines(facts);
   std::size_t widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, line.size());
-  WindowPlace place = kAnswerPlace;
-  place.height = static_cast<int>(lines.size()) + kFrameRows;
-  place.width = static_cast<int>(widest) + 2 * kMargin + kFrameColumns;
-  OpenResultWindow(ui, place);
+  OpenResultWindow(ui, {.row = kAnswerRow,
+                        .col = kAnswerCol,
+                        .height = static_cast<int>(lines.size()) + kFrameRows,
+                        .width = static_cast<int>(widest) + 2 * kMargin + kFrameColumns});
   for (std::size_t i = 0; i < lines.size(); ++i) {
     PrintInWindow(ui, static_cast<int>(i) + 1, 1 + kMargin, lines[i]);
   }
@@ -146,7 +152,6 @@ void RunOldNewStyle(Toolkit& ui, const StartupTables& tables) {
 
   DayAndMonth date{};
   TypedYear year;
-  Style style = Style::Old;
   std::size_t region = kDefaultRegionIndex;
   Ask from = Ask::Date;
   for (;;) {
@@ -154,7 +159,7 @@ void RunOldNewStyle(Toolkit& ui, const StartupTables& tables) {
     if (from <= Ask::Year) BlankPromptRow(ui, ui.work.panelTop + kStyleLine, kStyleBlanks);
     if (from == Ask::Date) date = ReadDayAndMonth(ui, tables, DayFitsMonthInSomeCalendar);
     if (from <= Ask::Year) year = AskYear(ui);
-    style = AskStyle(ui);
+    const Style style = AskStyle(ui);
 
     const std::optional<std::size_t> chosen = ChooseRegion(ui, region);
     if (!chosen) break;
