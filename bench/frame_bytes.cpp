@@ -186,7 +186,7 @@ std::vector<Case> WindowCases() {
   cases.push_back({"result window: open", result[1]});
   cases.push_back({"result window: close", result[2]});
 
-  // The first help page: a full-page reference window left with one key.
+  // The help's first page: a full-page reference window left with one key.
   const auto page = Steps("<Enter>", mode, [](Toolkit& p, MeasuringConsole& c) {
     BlueWorkArea(p, c);
     ShowReferencePage(p, help_page::kPages.front());

@@ -11,7 +11,6 @@
 namespace stirps::help_page {
 
 inline constexpr WindowPlace kPlace = {.row = 1, .col = 2, .height = 24, .width = 79};
-inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
 inline constexpr std::string_view kFooter = " Press ENTER to Continue "_cp;
 
 // The routines of the six sub-menus, numbered as the menus number them.
@@ -40,37 +39,36 @@ inline constexpr std::array<PageLine, 22> kRoutineLines = {{
     {22, 2, "3 Typical township                  │ MARKED BY AN ASTERISK ON THIS SCREEN."_cp},
 }};
 
-// The routines added to the menus before their "Main Menu", in the same
-// two columns, numbered on from the routines above; a row with no routine
-// keeps the divider.
-inline constexpr int kDividerCol = 38;
+// The routines added to those of the first page, in the same columns and
+// numbered as the menus number them.
+inline constexpr std::string_view kEmptyRow = "                                    │"_cp;
 inline constexpr std::array<PageLine, 22> kAddedRoutineLines = {{
     {1, 2, "             DATE MENU              │             SOUNDEX MENU"_cp},
-    {2, 2, "4 Converts a date between Old Style*│"_cp},
-    {3, 2, "  and New Style where it was written│"_cp},
-    {4, kDividerCol, "│"_cp},
-    {5, kDividerCol, "│"_cp},
-    {6, kDividerCol, "│"_cp},
-    {7, kDividerCol, "│"_cp},
-    {8, kDividerCol, "│"_cp},
-    {9, kDividerCol, "│"_cp},
-    {10, kDividerCol, "│"_cp},
-    {11, kDividerCol, "│"_cp},
-    {12, kDividerCol, "│"_cp},
-    {13, kDividerCol, "│"_cp},
-    {14, kDividerCol, "│"_cp},
-    {15, kDividerCol, "│"_cp},
-    {16, kDividerCol, "│"_cp},
-    {17, kDividerCol, "│"_cp},
-    {18, kDividerCol, "│"_cp},
-    {19, kDividerCol, "│"_cp},
-    {20, kDividerCol, "│"_cp},
-    {21, kDividerCol, "│"_cp},
-    {22, kDividerCol, "│"_cp},
+    {2, 2, "4 Converts a date between Old Style*│ 3 Returns Daitch-Mokotoff codes"_cp},
+    {3, 2, "  and New Style where it was written│   for surname"_cp},
+    {4, 2, kEmptyRow},
+    {5, 2, kEmptyRow},
+    {6, 2, kEmptyRow},
+    {7, 2, kEmptyRow},
+    {8, 2, kEmptyRow},
+    {9, 2, kEmptyRow},
+    {10, 2, kEmptyRow},
+    {11, 2, kEmptyRow},
+    {12, 2, kEmptyRow},
+    {13, 2, kEmptyRow},
+    {14, 2, kEmptyRow},
+    {15, 2, kEmptyRow},
+    {16, 2, kEmptyRow},
+    {17, 2, kEmptyRow},
+    {18, 2, kEmptyRow},
+    {19, 2, kEmptyRow},
+    {20, 2, kEmptyRow},
+    {21, 2, kEmptyRow},
+    {22, 2, kEmptyRow},
 }};
 
-// The specified page, then the added routines'; the last leads back to
-// the main menu.
+inline constexpr std::string_view kTitle = " ROUTINES IN THIS VERSION OF STIRPS "_cp;
+
 inline constexpr std::array<Page, 2> kPages = {{
     {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kRoutineLines, .footer = kFooter},
     {.place = kPlace, .shadow = Shadow::None, .title = kTitle, .lines = kAddedRoutineLines, .footer = kFooter},

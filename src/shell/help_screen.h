@@ -5,8 +5,8 @@ namespace stirps {
 
 struct Toolkit;
 
-// The pages of routines, each left with any key; after the last, the
-// main menu with its bar on "Quit".
+// The pages of routines, each left with any key; after the last the main
+// menu comes back with the bar on "Quit".
 void ShowHelp(Toolkit& p);
 // The closing notice, left on the screen; the cursor ends at row 22.
 void ShowQuit(Toolkit& p);

@@ -30,6 +30,7 @@ const std::array<SubMenu, 6>& SubMenus() {
       {" Soundex Menu "_cp,
        {{"Soundex Code from Name"_cp, BoundRoutine<RunSoundexCoder>},
         {"Soundex Information "_cp, BoundRoutine<ShowSoundexInfo>},
+        {"Daitch-Mokotoff Code"_cp, BoundRoutine<RunDaitchMokotoffCoder>},
         {"Main Menu"_cp, nullptr}}},
       {" Ahnentafel Menu "_cp,
        {{"Ancestor Nos. by Generation"_cp, BoundRoutine<ShowGenerationTable>},

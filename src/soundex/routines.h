@@ -8,5 +8,6 @@ struct SoundexState;
 
 void RunSoundexCoder(Toolkit& p, SoundexState& soundex);  // "Soundex Code from Name"
 void ShowSoundexInfo(Toolkit& p);  // "Soundex Information "
+void RunDaitchMokotoffCoder(Toolkit& ui);  // "Daitch-Mokotoff Code"
 
 }  // namespace stirps

@@ -4,14 +4,18 @@
 
 namespace stirps {
 
+std::string NameCutToFit(std::string_view name, std::size_t room) {
+  constexpr std::string_view kCut = "...";
+  if (name.size() <= room) return std::string(name);
+  return std::string(name.substr(0, room - kCut.size())) + std::string(kCut);
+}
+
 std::string SoundexResultText(const SoundexResult& result, std::size_t width) {
   namespace page = soundex_coder_page;
-  constexpr std::string_view kCut = "...";
   const std::size_t room =
       width - page::kResultBefore.size() - page::kResultBetween.size() - result.code.size();
-  std::string name = result.shownName;
-  if (name.size() > room) name = name.substr(0, room - kCut.size()) + std::string(kCut);
-  return std::string(page::kResultBefore) + name + std::string(page::kResultBetween) + result.code;
+  return std::string(page::kResultBefore) + NameCutToFit(result.shownName, room) +
+         std::string(page::kResultBetween) + result.code;
 }
 
 }  // namespace stirps

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "soundex/soundex_code.h"
 
@@ -12,5 +13,9 @@ namespace stirps {
 // characters: a name too long for it is cut and ends in "..." instead. The
 // width leaves room for the words, the code and the "..." of a cut name.
 std::string SoundexResultText(const SoundexResult& result, std::size_t width);
+
+// The name whole when it fits in `room` characters, otherwise its start
+// and "...", `room` characters in all (room is at least 3).
+std::string NameCutToFit(std::string_view name, std::size_t room);
 
 }  // namespace stirps

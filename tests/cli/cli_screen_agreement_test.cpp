@@ -198,5 +198,46 @@ TEST(CliAgreesWithTheScreen, RefusalBoxSaysWhatTheCommandLineReports) {
   }
 }
 
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The Daitch-Mokotoff window sets its codes several to a row under the
+// name, so its rows are not the command line's: the name as shown and the
+// codes are compared instead, those the window leaves out counted by its
+// last row.
+TEST(DaitchMokotoffAgreement, TheScreenShowsTheNameAndCodesOfDm) {
+  constexpr int kSoundexMenu = 2;
+  for (const std::string_view name :
+       {"Peters", "Łukasiewicz", "Müller", "Dvořák", "Schwarzenegger", "Bierschbach", "Kleinman", "o'Brien-Nowy Targ",
+        "Cichocicki", "Cackcarzaca", "Cacacacaca", "Cichocicki-Cichocki"}) {
+    SCOPED_TRACE(name);
+    const CliRun cli = RunCli({"dm", "--plain", name});
+    ASSERT_EQ(cli.status, 0) << cli;
+    const std::vector<std::string> all = Words(cli.out);
+    const CliRun named = RunCli({"dm", name});
+    ASSERT_EQ(named.status, 0) << named;
+    Harness h(Item(kSoundexMenu, 3) + Entries({name}));
+    ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+    std::vector<std::string> rows = AnswerWindowRows(h);
+    ASSERT_GE(rows.size(), 2u) << h.ScreenText();
+    EXPECT_EQ(rows.front(), named.out.substr(0, named.out.find('\t')));
+    std::size_t leftOut = 0;
+    if (const std::vector<std::string> last = Words(rows.back()); last.size() == 3 && last[0] == "and") {
+      leftOut = std::stoul(last[1]);
+      rows.pop_back();
+    }
+    std::vector<std::string> shown;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      for (const std::string& code : Words(rows[r])) shown.push_back(code);
+    }
+    EXPECT_EQ(shown.size() + leftOut, all.size());
+    EXPECT_EQ(shown, std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(shown.size())));
+  }
+}
+
 }  // namespace
 }  // namespace stirps::testing

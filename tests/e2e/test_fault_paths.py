@@ -477,8 +477,8 @@ class StalledTerminal(RecordedCase):
                 env, log = recorded_env(self)
                 run = PtyProgram(env=env, read=False, nonblocking=nonblocking)
                 try:
-                    # Help's two pages and back, over and over: far more than the
-                    # pty holds. Help leaves the bar on Quit: Up takes it back to Help.
+                    # Help, its two pages, and back, over and over: far more than the pty holds.
+                    # Help leaves the bar on Quit: Up takes it back to Help.
                     time.sleep(1.5)
                     run.type(b"\rxx\x1b[A" * 20)
                     time.sleep(1.0)
@@ -503,7 +503,7 @@ class StopWhileWriting(unittest.TestCase):
         run = PtyProgram(read=False, stoppable=True)
         try:
             time.sleep(1.5)  # the welcome second
-            # Help's two pages and back, over and over: far more than the pty holds, so
+            # Help, its two pages, and back, over and over: far more than the pty holds, so
             # the program waits in a write.
             run.type(b"\rxx\x1b[A" * 20)
             time.sleep(1.0)

@@ -2,6 +2,7 @@
 Alt and modified keys, characters outside the code page, CR LF, pastes
 and terminal replies."""
 import os
+import subprocess
 import tempfile
 import time
 import unittest
@@ -58,7 +59,7 @@ class InputTest(unittest.TestCase):
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
         self.tmux.type("BTab")  # ESC [ Z
-        self.tmux.wait_for(lambda s: "RELATIONSHIP MENU" not in s and "SOUNDEX MENU" in s, "the second help page")
+        self.tmux.wait_for(lambda s: "Daitch-Mokotoff" in s, "help page 2")
         self.tmux.type("BTab")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION" not in s and "Move Cursor" in s, "main menu")
         self.wait_bar_on(10, 'the bar on "Quit"')
@@ -77,6 +78,26 @@ class InputTest(unittest.TestCase):
         self.tmux.wait_for(lambda s: "Enter name: Lukasiewicz" in s, "the base letter echoed")
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "Soundex code for Lukasiewicz is L222" in s, "the code of Lukasiewicz")
+
+    def test_daitch_mokotoff_codes_a_letter_with_a_mark_as_stirps_dm_does(self):
+        codes = subprocess.run([binary(), "dm", "--plain", "Łukasiewicz"], capture_output=True, text=True,
+                               check=True).stdout.strip()
+        self.assertEqual(codes, "854740")  # from the L: 8
+        for how in ("typed", "pasted"):
+            with self.subTest(how):
+                self.open_item(5, "Soundex Menu", 2, "Enter surname:")
+                if how == "typed":
+                    self.tmux.type_text("Łukasiewicz")
+                else:
+                    self.tmux.send_bytes(PASTE_START + "Łukasiewicz".encode() + PASTE_END)
+                self.tmux.wait_for(lambda s: "Enter surname: Lukasiewicz" in s, "the base letter in the entry")
+                self.tmux.type("Enter")
+                self.tmux.wait_for(lambda s: "Lukasiewicz" in s.splitlines()[2] and codes in s.splitlines()[3],
+                                   "the name and its code in the answer window")
+                self.tmux.type("Enter")  # "Main Menu", then the bar on Quit
+                self.wait_bar_on(10, 'the bar on "Quit"')
+                self.tmux.type("Up")
+                self.wait_bar_on(9, 'the bar on "Help"')
 
     def test_cr_lf_is_one_return(self):
         self.tmux.type(*["Up"] * 5)

@@ -95,15 +95,15 @@ class TerminalTest(unittest.TestCase):
         self.tmux.type("Enter", "Enter")
         self.wait_ended()
 
-    def test_help_pages_and_any_key_back_to_quit(self):
+    def test_help_and_any_key_back_to_quit(self):
         self.start()
         self.tmux.type("Enter")
         self.tmux.wait_for(lambda s: "ROUTINES IN THIS VERSION OF STIRPS" in s, "help page")
         rows = self.tmux.rows()
         self.assertTrue(rows[1][3:].startswith("             DATE MENU              │           RELATIONSHIP MENU"), rows[1])
         self.tmux.type("F3")
-        self.tmux.wait_for(lambda s: "RELATIONSHIP MENU" not in s and "SOUNDEX MENU" in s, "the second help page")
-        self.tmux.type("x")
+        self.tmux.wait_for(lambda s: "Daitch-Mokotoff" in s, "help page 2")
+        self.tmux.type("F3")
         self.tmux.wait_for(lambda s: "Move Cursor" in s, "main menu")
         self.assertBarOn(10)
         self.tmux.type("Enter")

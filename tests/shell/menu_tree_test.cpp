@@ -8,20 +8,12 @@
 namespace stirps::testing {
 namespace {
 
-
-int BarRow(const Harness& h) {
-  for (int row = 3; row <= 10; ++row) {
-    if (h.Attr(row, 3) == kBarAttr) return row;
-  }
-  return 0;
-}
-
 TEST(MenuTree, FirstMainMenuHighlightsHelp) {
   Harness h;
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
-  EXPECT_EQ(BarRow(h), 9);
+  EXPECT_EQ(MenuBarRow(h), 9);
   EXPECT_EQ(h.Attr(9, 2), kMenuAttr);  // the frame keeps the menu colours
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen
 }
@@ -29,7 +21,7 @@ TEST(MenuTree, FirstMainMenuHighlightsHelp) {
 TEST(MenuTree, KeyTypedDuringWelcomeActsInMainMenu) {
   Harness h("<Down>");
   h.RunProgram();
-  EXPECT_EQ(BarRow(h), 10);  // Help + 1 = Quit
+  EXPECT_EQ(MenuBarRow(h), 10);  // Help + 1 = Quit
 }
 
 TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
@@ -37,7 +29,7 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
   EXPECT_EQ(h.Text(7, 3, 28), "          Main Menu         ");  // item 5, after the added routine
-  EXPECT_EQ(BarRow(h), 7);
+  EXPECT_EQ(MenuBarRow(h), 7);
 }
 
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
@@ -51,20 +43,20 @@ TEST(MenuTree, AhnentafelMenuIsAsTallAsTheMainMenu) {
   Harness h("<Up><Up><Up><Up><Enter>");
   h.RunProgram();
   EXPECT_EQ(h.Text(11, 2, 30), "╚════════════════════════════╝");
-  EXPECT_EQ(BarRow(h), 3);
+  EXPECT_EQ(MenuBarRow(h), 3);
 }
 
 TEST(MenuTree, EscInSubMenuGoesToMainMenuOnQuit) {
   Harness h("<Down><Down><Down><Down><Enter><Esc>");
   h.RunProgram();
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  EXPECT_EQ(BarRow(h), 10);
+  EXPECT_EQ(MenuBarRow(h), 10);
 }
 
 TEST(MenuTree, EscInMainMenuKeepsTheBar) {
   Harness h("<Up><Esc>");
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(BarRow(h), 8);
+  EXPECT_EQ(MenuBarRow(h), 8);
 }
 
 }  // namespace

@@ -40,35 +40,44 @@ TEST(Welcome, ShownAtOnceForOneSecond) {
   EXPECT_EQ(versionLine.rfind("Version " STIRPS_PROJECT_VERSION ", ", 0), 0u) << versionLine;
 }
 
-// The second page's header row, as the first page's left and right halves
-// write their section headers.
-constexpr const char* kSecondPageHeader = "│              DATE MENU              │             SOUNDEX MENU              │";
+// Page 1 leads to page 2 and page 2 to the main menu, each left with any
+// one key, an extended one too.
+TEST(Help, EachPageLeavesWithAnyKeyAndTheLastOnQuit) {
+  Harness second("<Enter><F7>");
+  EXPECT_EQ(second.RunProgram(), RunEnd::WaitingForKey);
+  EXPECT_EQ(second.Text(2, 42, 38), "            SOUNDEX MENU              ");
+  EXPECT_EQ(second.ui.windows.windowCount, 1);  // page 1 closed before page 2 opened
 
-// Any key, an extended one too, turns the first page to the second, and
-// any key on the second goes back to the main menu with its bar on Quit.
-TEST(Help, AnyKeyTurnsThePageThenReturnsToTheMainMenuOnQuit) {
-  Harness turned("<Enter><F7>");
-  EXPECT_EQ(turned.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(turned.Text(2, 2, 79), kSecondPageHeader);
-  EXPECT_EQ(turned.ui.windows.windowCount, 1);  // the first page closed before the second opened
-  Harness back("<Enter><F7>q");
-  EXPECT_EQ(back.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(back.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  EXPECT_EQ(back.Attr(10, 3), 0x70);  // the bar on Quit
-  EXPECT_EQ(back.console.keysLeft(), 0u);
+  Harness h("<Enter><F7>x");
+  EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+  EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
+  EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on Quit
+  EXPECT_EQ(h.console.keysLeft(), 0u);
 }
 
-// Alt, Shift+Tab and other sequences close each page whole: nothing of
-// them reaches the page after or the main menu, whose bar stays on Quit.
-TEST(Help, ModifiedKeysCloseEachPageWhole) {
+// Both pages stand in one window: frame, title, footer, colours and the
+// divider at column 40 are the same cell for cell; only the rows inside differ.
+TEST(Help, TheSecondPageIsTheFirstPagesWindow) {
+  Harness first("<Enter>");
+  Harness second("<Enter>x");
+  ASSERT_EQ(first.RunProgram(), RunEnd::WaitingForKey);
+  ASSERT_EQ(second.RunProgram(), RunEnd::WaitingForKey);
+  for (const int row : {1, 24}) EXPECT_EQ(second.Row(row), first.Row(row)) << row;
+  for (int row = 1; row <= 25; ++row) {
+    for (const int col : {1, 2, 80}) EXPECT_EQ(second.Text(row, col, 1), first.Text(row, col, 1)) << row << "," << col;
+    for (int col = 1; col <= 80; ++col) EXPECT_EQ(second.Attr(row, col), first.Attr(row, col)) << row << "," << col;
+  }
+  for (int row = 2; row <= 23; ++row) EXPECT_EQ(second.Text(row, 40, 1), "│") << row;
+}
+
+// Alt, Shift+Tab and other sequences close each page whole: nothing of them
+// reaches the next page or the main menu, whose bar stays on Quit.
+TEST(Help, ModifiedKeysCloseThePageWhole) {
   for (const std::string key : {"<Alt-P>", "<Alt-Enter>", "<Shift-Tab>", "<Centre>", "<Unknown>", "<Shift-F3>"}) {
-    Harness h("<Enter>" + key);
+    Harness h("<Enter>" + key + key);
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << key;
-    EXPECT_EQ(h.Text(2, 2, 79), kSecondPageHeader) << key;
-    Harness back("<Enter>" + key + key);
-    EXPECT_EQ(back.RunProgram(), RunEnd::WaitingForKey) << key;
-    EXPECT_EQ(back.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
-    EXPECT_EQ(back.Attr(10, 3), 0x70) << key;
+    EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗") << key;
+    EXPECT_EQ(h.Attr(10, 3), 0x70) << key;
   }
 }
 

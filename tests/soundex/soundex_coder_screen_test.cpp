@@ -83,7 +83,7 @@ TEST(SoundexCoder, NamesThroughTheWholeProgram) {
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
     EXPECT_EQ(Trimmed(ResultInside(h)), c.sentence);
     EXPECT_EQ(h.Text(2, 2, 30), "╔══════ Soundex Menu ════════╗");
-    EXPECT_EQ(h.Attr(5, 3), kBarAttr);  // "Main Menu"
+    EXPECT_EQ(h.Attr(6, 3), kBarAttr);  // "Main Menu", item 4
     const int typedCells = static_cast<int>(Utf8ToCp437(c.typed).size());
     EXPECT_EQ(h.Text(13, 20, 12 + typedCells), "Enter name: " + c.typed);  // as typed
     EXPECT_EQ(h.Beeps(), c.hint ? 1 : 0);

@@ -38,8 +38,8 @@ TEST(SoundexInfo, AnyKeyClosesThePage) {
 TEST(SoundexInfo, BackToTheSoundexMenuOnMainMenu) {
   Harness h("<Up><Up><Up><Up><Up><Enter><Down><Enter>x");
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
-  EXPECT_EQ(h.Attr(5, 3), 0x70);
-  EXPECT_EQ(h.Text(5, 3, 28), "          Main Menu         ");
+  EXPECT_EQ(h.Attr(6, 3), 0x70);  // item 4
+  EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
   EXPECT_EQ(h.Text(3, 40, 20), std::string(20, ' '));
 }
 

@@ -31,6 +31,13 @@ std::string Repeated(const std::string& s, int n) {
   return out;
 }
 
+int MenuBarRow(const Harness& h) {
+  for (int row = 3; row <= 10; ++row) {
+    if (h.Attr(row, 3) == kBarAttr) return row;
+  }
+  return 0;
+}
+
 Harness& OnBlueScreen(Harness& h) {
   h.ui.screen.SetColours(15, 1);
   h.ui.screen.Clear();

@@ -25,6 +25,10 @@ std::string ShownText(const ScreenImage& image, int row, int col, int length);
 // A whole row of 80 cells as UTF-8.
 std::string ShownRow(const ScreenImage& image, int row);
 
+// The screen row of the menu bar (a menu at row 2, column 2), or 0 where
+// no bar is shown.
+int MenuBarRow(const Harness& h);
+
 // The texts without the blanks around them.
 std::string Trimmed(const std::string& s);
 // A UTF-8 text padded with blanks to `cells` screen cells.
