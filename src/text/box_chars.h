@@ -33,8 +33,8 @@ inline constexpr std::array<FrameChars, 6> kFrameChars = {
     FrameCharsOf("◄═╗║║╚═╝"_cp),
 };
 
-// A single rule across a window, joined to each frame style's sides, left
-// joint, line and right joint; in the same order as kFrameChars.
+// A single rule across a window, joined to the sides of each frame style:
+// its left joint, line and right joint, by frame style as kFrameChars.
 struct RuleChars {
   std::uint8_t left, line, right;
 };
