@@ -25,32 +25,41 @@ double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepte
   return AskForNumber(p, {.row = p.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
 }
 
+constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}; }
+
 }  // namespace
 
-void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
-  const int top = p.work.panelTop;
+DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fits)(double day, int month)) {
+  const int top = ui.work.panelTop;
   for (;;) {
-    BlankPromptRow(p, top + 2, 40);
-    BlankPromptRow(p, top + 3, 37);
-    const double day = PromptForNumber(p, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
+    BlankPromptRow(ui, top + 2, 40);
+    BlankPromptRow(ui, top + 3, 37);
+    const double day = PromptForNumber(ui, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
     if (!DayAccepted(day)) {
-      ShowInvalidDate(p);
+      ShowInvalidDate(ui);
       continue;
     }
 
     int month = 0;
     while (month == 0) {
-      const std::string entry = PromptForEntry(p, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
+      const std::string entry = PromptForEntry(ui, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
       month = MonthFromEntry(TextReading(entry), tables.monthName);
-      if (month == 0) ShowInvalidDate(p);
+      if (month == 0) ShowInvalidDate(ui);
     }
-    if (!DayFitsMonth(day, month)) {
-      ShowInvalidDate(p);
-      continue;
-    }
+    if (fits(day, month)) return {day, month};
+    ShowInvalidDate(ui);
+  }
+}
 
-    const double year =
-        AskForNumber(p, {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}, YearAccepted, ShowInvalidDate);
+std::string ReadYearEntry(Toolkit& ui) {
+  const PromptRow prompt = YearPrompt(ui.work.panelTop);
+  return PromptForEntry(ui, prompt.row, prompt.blanks, prompt.text);
+}
+
+void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
+  for (;;) {
+    const auto [day, month] = ReadDayAndMonth(p, tables, DayFitsMonth);
+    const double year = AskForNumber(p, YearPrompt(p.work.panelTop), YearAccepted, ShowInvalidDate);
     if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
       ShowInvalidDate(p);

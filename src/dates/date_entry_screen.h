@@ -2,6 +2,8 @@
 // at kDatePanelTop, and the Old Style warning.
 #pragma once
 
+#include <string>
+
 namespace stirps {
 
 struct Toolkit;
@@ -9,6 +11,20 @@ struct StartupTables;
 struct DateState;
 
 inline constexpr int kDatePanelTop = 12;
+
+// The day and the month of a date being entered.
+struct DayAndMonth {
+  double day;
+  int month;
+};
+
+// Asks the day and the month on panel rows 1 and 2, each time with rows 2
+// and 3 blanked first, until the day is 1-31, the month named and the day
+// one that `fits` the month; a bad month asks only the month again.
+DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fits)(double day, int month));
+
+// Reads the year's entry on panel row 3 with no check.
+std::string ReadYearEntry(Toolkit& ui);
 
 // Asks day, month and year on panel rows 1 to 3 until they make a real
 // date, then stores it in dates. A bad day, or a day too large for its

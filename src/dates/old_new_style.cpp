@@ -91,6 +91,11 @@ std::variant<TypedYear, StyleRefusal> ReadStyleYear(std::string_view text) {
   return TypedYear{next, *year};
 }
 
+bool DayFitsMonthInSomeCalendar(double day, int month) {
+  return DayFitsMonth(day, month) ||
+         (month == kLastSwedishDay.month && day == static_cast<double>(kLastSwedishDay.day));
+}
+
 std::vector<CalendarChange> CalendarChangesOf(const CalendarRegion& region) {
   std::vector<CalendarChange> changes;
   if (region.swedishCalendar) {

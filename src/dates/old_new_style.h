@@ -42,6 +42,10 @@ struct TypedYear {
 // ignored; anything else is refused rather than read in part.
 std::variant<TypedYear, StyleRefusal> ReadStyleYear(std::string_view text);
 
+// Whether some calendar gives the month that many days: as DayFitsMonth
+// judges before the year is known, and also the Swedish 30 February.
+bool DayFitsMonthInSomeCalendar(double day, int month);
+
 // A day as a region named it.
 struct CivilDay {
   CalendarDate date;

@@ -44,8 +44,8 @@ inline constexpr std::array<PageLine, 22> kRoutineLines = {{
 inline constexpr std::string_view kEmptyRow = "                                    │"_cp;
 inline constexpr std::array<PageLine, 22> kAddedRoutineLines = {{
     {1, 2, "             DATE MENU              │             SOUNDEX MENU"_cp},
-    {2, 2, "                                    │ 3 Returns Daitch-Mokotoff codes"_cp},
-    {3, 2, "                                    │   for surname"_cp},
+    {2, 2, "4 Converts a date between Old Style*│ 3 Returns Daitch-Mokotoff codes"_cp},
+    {3, 2, "  and New Style where it was written│   for surname"_cp},
     {4, 2, kEmptyRow},
     {5, 2, kEmptyRow},
     {6, 2, kEmptyRow},

@@ -25,6 +25,7 @@ const std::array<SubMenu, 6>& SubMenus() {
        {{"Day of Week from Date"_cp, BoundRoutine<RunDayOfWeek>},
         {"Date of Birth from Age"_cp, BoundRoutine<RunDateOfBirth>},
         {"Date Information"_cp, BoundRoutine<ShowCalendarInfo>},
+        {"Old Style/New Style Dates"_cp, BoundRoutine<RunOldNewStyle>},
         {"Main Menu"_cp, nullptr}}},
       {" Soundex Menu "_cp,
        {{"Soundex Code from Name"_cp, BoundRoutine<RunSoundexCoder>},

@@ -33,6 +33,20 @@ inline constexpr std::array<FrameChars, 6> kFrameChars = {
     FrameCharsOf("◄═╗║║╚═╝"_cp),
 };
 
+// A single rule across a window, joined to the sides of each frame style:
+// its left joint, line and right joint, by frame style as kFrameChars.
+struct RuleChars {
+  std::uint8_t left, line, right;
+};
+constexpr RuleChars RuleCharsOf(std::string_view three) {
+  return {static_cast<std::uint8_t>(three[0]), static_cast<std::uint8_t>(three[1]),
+          static_cast<std::uint8_t>(three[2])};
+}
+inline constexpr std::array<RuleChars, 6> kRuleChars = {
+    RuleChars{' ', ' ', ' '}, RuleCharsOf("├─┤"_cp), RuleCharsOf("╟─╢"_cp),
+    RuleCharsOf("╟─╢"_cp),    RuleCharsOf("├─┤"_cp), RuleCharsOf("╟─╢"_cp),
+};
+
 inline constexpr std::uint8_t kFullBlock = "█"_cp[0];
 
 }  // namespace stirps

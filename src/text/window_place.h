@@ -11,5 +11,7 @@ struct WindowPlace {
 
 // The side a window's shadow falls on, one row down and two columns across.
 enum class Shadow { None = 0, Left = 1, Right = 2 };
+inline constexpr int kShadowRows = 1;
+inline constexpr int kShadowColumns = 2;
 
 }  // namespace stirps

@@ -21,8 +21,8 @@ struct SavedRect {
 };
 
 SavedRect SavedRectOf(int row, int col, int height, int width, Shadow shadow) {
-  if (shadow == Shadow::Left) return {row, col - 2, height + 1, width + 2};
-  if (shadow == Shadow::Right) return {row, col, height + 1, width + 2};
+  if (shadow == Shadow::Left) return {row, col - kShadowColumns, height + kShadowRows, width + kShadowColumns};
+  if (shadow == Shadow::Right) return {row, col, height + kShadowRows, width + kShadowColumns};
   return {row, col, height, width};
 }
 
@@ -144,6 +144,16 @@ void LabelWindow(Toolkit& p, Label position, std::string_view text) {
   if (const std::optional<CellPlace> at = LabelPlace(*top, position, text)) {
     QPRINT(p.screen, at->row, at->col, text, top->attr);
   }
+}
+
+void RuleInWindow(Toolkit& p, int row) {
+  const WindowRecord* top = p.windows.Top();
+  if (top == nullptr || top->frame < Frame::None || top->frame > Frame::Arrow) return;
+  const RuleChars& rule = kRuleChars[static_cast<std::size_t>(top->frame)];
+  const int r = top->row + row;
+  QFILL(p.screen, r, top->col, 1, 1, rule.left, top->attr);
+  QFILL(p.screen, r, top->col + 1, 1, top->width - 2, rule.line, top->attr);
+  QFILL(p.screen, r, top->col + top->width - 1, 1, 1, rule.right, top->attr);
 }
 
 void PrintInWindow(Toolkit& p, int row, int col, std::string_view text) {

@@ -84,6 +84,9 @@ std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::
 // Row and column relative to the top window's top-left frame corner.
 void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
 void CentreInWindow(Toolkit& p, int row, std::string_view text);
+// Draws a single rule across the top window at a window row, joined to its
+// frame's sides.
+void RuleInWindow(Toolkit& p, int row);
 // Writes rows one under the other from window row firstRow, at window column col.
 void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
 

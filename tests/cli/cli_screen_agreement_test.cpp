@@ -76,6 +76,19 @@ std::string Entries(std::initializer_list<std::string_view> entries) {
 }
 
 constexpr int kDateMenu = 1, kAhnentafelMenu = 3, kRelationshipMenu = 4, kHenryMenu = 5;
+constexpr int kOldNewStyleItem = 4;
+
+// "Old Style/New Style Dates" from the main menu, its entries typed.
+std::string StyleEntries(std::initializer_list<std::string_view> entries) {
+  return Item(kDateMenu, kOldNewStyleItem) + Entries(entries);
+}
+
+// Then the bar moved down the list of regions from Britain, and Enter.
+std::string StyleDate(std::initializer_list<std::string_view> entries, int regionsDown) {
+  std::string keys = StyleEntries(entries);
+  for (int i = 0; i < regionsDown; ++i) keys += "<Down>";
+  return keys + "<Enter>";
+}
 
 std::vector<Agreement> Cases() {
   std::vector<Agreement> cases = {
@@ -90,6 +103,21 @@ std::vector<Agreement> Cases() {
       {{"henry", "1ZZZZZZZZZZZ"}, Item(kHenryMenu, 1) + Entries({"1ZZZZZZZZZZZ"})},
       {{"henry-letter", "k"}, Item(kHenryMenu, 3) + Entries({"k"})},
       {{"henry-letter", "0"}, Item(kHenryMenu, 3) + Entries({"0"})},
+      // A dual year, in Britain and in Scotland; Julian and Gregorian days in
+      // force; days never written there, typed in either style; the Swedish
+      // calendar, and the one day it skipped.
+      {{"calendar", "11", "Feb", "1731/32"}, StyleDate({"11", "Feb", "1731/32", "O"}, 0)},
+      {{"calendar", "30", "Jan", "1648/49"}, StyleDate({"30", "Jan", "1648/49", "o"}, 0)},
+      {{"calendar", "--region", "SCT", "11", "Feb", "1598/99"}, StyleDate({"11", "Feb", "1598/99", "O"}, 1)},
+      {{"calendar", "--new", "4", "Jul", "1776"}, StyleDate({"4", "Jul", "1776", "N"}, 0)},
+      {{"calendar", "--region", "ES", "4", "Oct", "1582"}, StyleDate({"4", "Oct", "1582", "O"}, 2)},
+      {{"calendar", "--region", "ES", "5", "Oct", "1582"}, StyleDate({"5", "Oct", "1582", "O"}, 2)},
+      {{"calendar", "--region", "RU", "25", "Oct", "1917"}, StyleDate({"25", "Oct", "1917", "Old"}, 25)},
+      {{"calendar", "5", "Sep", "1752"}, StyleDate({"5", "Sep", "1752", "O"}, 0)},
+      {{"calendar", "--new", "10", "Sep", "1752"}, StyleDate({"10", "Sep", "1752", "new"}, 0)},
+      {{"calendar", "--region", "SE", "30", "Feb", "1712"}, StyleDate({"30", "Feb", "1712", "O"}, 23)},
+      {{"calendar", "--region", "SE", "29", "Feb", "1700"}, StyleDate({"29", "Feb", "1700", "O"}, 23)},
+      {{"calendar", "--region", "US-AK", "6", "Oct", "1867"}, StyleDate({"6", "Oct", "1867", "O"}, 24)},
   };
   // Parents, the short and the long forms, and the numbers either side of
   // the split.
@@ -115,6 +143,60 @@ std::vector<Agreement> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, CliAgreesWithTheScreen, ::testing::ValuesIn(Cases()));
+
+// The list of regions shows the lines of --region list: its heading above
+// a rule, the regions under the bar, and its notes below another rule.
+TEST(CliAgreesWithTheScreen, RegionListShowsTheLinesOfRegionList) {
+  constexpr std::ptrdiff_t kNotes = 3;  // Britain's and Scotland's year starts, Sweden's calendar
+  const std::vector<std::string> lines = Lines(RunCli({"calendar", "--region", "list"}).out);
+  ASSERT_GT(lines.size(), 1u + kNotes);
+  const std::vector<std::string> heading(lines.begin(), lines.begin() + 1);
+  const std::vector<std::string> notes(lines.end() - kNotes, lines.end());
+  const std::vector<std::string> regions(lines.begin() + 1, lines.end() - kNotes);
+  // From the top of the list, and with the bar moved up round to its end.
+  for (const bool atEnd : {false, true}) {
+    Harness h(StyleEntries({"11", "Feb", "1731/32", "O"}) + (atEnd ? "<Up>" : ""));
+    ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+    const WindowRecord& w = *h.ui.windows.Top();
+    std::vector<std::string> rows;
+    for (int r = w.row + 1; r < w.row + w.height - 1; ++r) rows.push_back(Trimmed(h.Text(r, w.col + 1, w.width - 2)));
+    const auto shown = static_cast<std::ptrdiff_t>(rows.size()) - 1 - kNotes - 2;  // the heading, the notes, two rules
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, static_cast<std::ptrdiff_t>(regions.size()));  // too many to show at once
+    std::vector<std::string> expected = heading;
+    expected.push_back(Trimmed(Repeated("─", w.width - 2)));
+    const auto first = atEnd ? regions.end() - shown : regions.begin();
+    expected.insert(expected.end(), first, first + shown);
+    expected.push_back(Trimmed(Repeated("─", w.width - 2)));
+    expected.insert(expected.end(), notes.begin(), notes.end());
+    EXPECT_EQ(rows, expected) << h.ScreenText();
+  }
+}
+
+// A refusal's message box says what the command line reports, and asks again.
+TEST(CliAgreesWithTheScreen, RefusalBoxSaysWhatTheCommandLineReports) {
+  struct Refusal {
+    std::vector<std::string_view> args;
+    std::string keys;
+  };
+  const Refusal cases[] = {
+      {{"calendar", "11", "Feb", "1731/3x"}, StyleEntries({"11", "Feb", "1731/3x"})},
+      {{"calendar", "11", "Feb", "1731/33"}, StyleEntries({"11", "Feb", "1731/33"})},
+      {{"calendar", "1", "Apr", "1731/32"}, StyleDate({"1", "Apr", "1731/32", "O"}, 0)},
+      {{"calendar", "--region", "FR", "11", "Feb", "1731/32"}, StyleDate({"11", "Feb", "1731/32", "O"}, 6)},
+      {{"calendar", "--new", "11", "Feb", "1731/32"}, StyleDate({"11", "Feb", "1731/32", "N"}, 0)},
+      {{"calendar", "--new", "29", "Feb", "1700"}, StyleDate({"29", "Feb", "1700", "N"}, 0)},
+      {{"calendar", "30", "Feb", "1712"}, StyleDate({"30", "Feb", "1712", "O"}, 0)},
+  };
+  for (const Refusal& c : cases) {
+    const CliRun cli = RunCli(c.args);
+    ASSERT_EQ(cli.status, 1) << cli;
+    Harness h(c.keys);
+    ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
+    const std::string fault = cli.err.substr(std::string("stirps: ").size(), cli.err.size() - 9);
+    EXPECT_EQ(MessagesShown(h), std::vector<std::string>{fault + " Try again."}) << cli;
+  }
+}
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;

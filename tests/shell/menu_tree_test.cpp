@@ -28,8 +28,8 @@ TEST(MenuTree, RoutineReturnsToSubMenuWithBarOnMainMenu) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Enter>x");  // Date Information, closed by a key
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
-  EXPECT_EQ(h.Text(6, 3, 28), "          Main Menu         ");
-  EXPECT_EQ(MenuBarRow(h), 6);
+  EXPECT_EQ(h.Text(7, 3, 28), "          Main Menu         ");  // item 5, after the added routine
+  EXPECT_EQ(MenuBarRow(h), 7);
 }
 
 TEST(MenuTree, TwoEntersAfterARoutineEndTheProgram) {
