@@ -8,6 +8,8 @@ _stirps_options=(
   "--help"
   "--version"
   "--plain"
+  "--no-mouse"
+  "--cursor"
 )
 # Each command with its operands in `stirps --help`'s words; its own
 # options, if any, go in brackets before them ("[--name VALUE]"). An

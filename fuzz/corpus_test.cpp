@@ -89,6 +89,17 @@ TEST(FuzzCorpus, ProgramRunsFromTheStartedCopyAsFromStartUp) {
   }
 }
 
+// What a run checks of the mouse in an entry ends with the run: a run
+// whose keys end just after a click in an entry leaves the next run free.
+TEST(FuzzCorpus, ARunThatEndsOnTheMouseInAnEntryLeavesNothingToTheNext) {
+  ProgramRunner runner;
+  // The Soundex menu, its coder, an S typed and a click beside it.
+  const unsigned char inEntry[] = {0, 255, 0, 4, 10, 0, 255, 0, 3, 10, 'S', 0, 255, 0, 13, 40};
+  const unsigned char help[] = {'\r'};
+  EXPECT_EQ(runner.Run(inEntry), ProgramEnd::KeysRanOut);
+  EXPECT_NO_THROW(runner.Run(help));
+}
+
 TEST(FuzzCorpus, KeyDecoderInputsKeepEveryRule) {
   const auto files = InputsOf("key_decoder");
   ASSERT_FALSE(files.empty());

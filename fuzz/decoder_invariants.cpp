@@ -17,23 +17,39 @@ void Drain(KeyDecoder& d, std::vector<Keystroke>& keys) {
 }
 
 // The characters a keystroke is on the classic keyboard: two for an
-// extended key (0 and the scan code) and for a sequence that names no key.
-std::size_t ClassicLength(const Keystroke& k) { return k.kind == Keystroke::Kind::Character ? 1 : 2; }
+// extended key (0 and the scan code) and for a sequence that names no key;
+// none for the mouse, which is no key.
+std::size_t ClassicLength(const Keystroke& k) {
+  switch (k.kind) {
+    case Keystroke::Kind::Character: return 1;
+    case Keystroke::Kind::Mouse: return 0;
+    case Keystroke::Kind::Extended:
+    case Keystroke::Kind::Unnamed: break;
+  }
+  return 2;
+}
+
+// The shortest mouse report: ESC [ M and three bytes.
+constexpr std::size_t kShortestMouseReport = 6;
 
 // Feeds the bytes, lets the Esc pause pass and takes every key.
 std::vector<Keystroke> DecodeAll(KeyDecoder& d, std::span<const unsigned char> bytes) {
   std::vector<Keystroke> keys;
   keys.reserve(bytes.size());  // never more keys than bytes
-  std::size_t fed = 0, given = 0;
+  std::size_t fed = 0, given = 0, mice = 0;
   for (unsigned char b : bytes) {
     d.Feed(b);
     ++fed;
     const std::size_t before = keys.size();
     Drain(d, keys);
-    for (std::size_t i = before; i < keys.size(); ++i) given += ClassicLength(keys[i]);
+    for (std::size_t i = before; i < keys.size(); ++i) {
+      given += ClassicLength(keys[i]);
+      mice += keys[i].kind == Keystroke::Kind::Mouse;
+    }
     // No byte makes more than one key character, Esc then a key aside,
     // which takes two bytes for two.
     if (given > fed) throw InvariantBroken("more key characters than bytes fed");
+    if (mice * kShortestMouseReport > fed) throw InvariantBroken("more mouse events than reports fed");
   }
   d.Expire();
   if (d.Pending()) throw InvariantBroken("a sequence is still pending after the Esc pause");
@@ -59,6 +75,11 @@ void CheckWellFormed(const std::vector<Keystroke>& keys) {
         break;
       case Keystroke::Kind::Unnamed:
         if (k != Keystroke::Unnamed()) throw InvariantBroken("an unnamed keystroke that carries something");
+        break;
+      case Keystroke::Kind::Mouse:
+        if (k.row < 1 || k.col < 1 || k != Keystroke::Mouse(k.action(), k.row, k.col)) {
+          throw InvariantBroken("a mouse event without a known action and a cell");
+        }
         break;
     }
   }

@@ -16,7 +16,10 @@ namespace stirps::fuzz {
 
 namespace {
 
-constexpr unsigned char kNoKeyScan = 0;  // after 0: a sequence that names no key
+constexpr unsigned char kNoKeyScan = 0;    // after 0: a sequence that names no key
+constexpr unsigned char kMouseScan = 255;  // after 0: a mouse event; no key has this scan code
+constexpr std::size_t kMouseBytes = 3;     // action, row, column
+constexpr unsigned char kActionBits = 3;
 
 [[noreturn]] void Broken(const std::string& what, const Toolkit& p) {
   throw InvariantBroken(what + " (windows " + std::to_string(p.windows.windowCount) + ", pool " +
@@ -91,12 +94,23 @@ class CheckingConsole final : public Console {
   void Load(std::span<const unsigned char> keys, const Toolkit& p) {
     keys_ = ClassicKeys(keys);
     program_ = &p;
+    entryAtMouse_.reset();  // a run ends when its keys do, perhaps just after a mouse event
   }
 
   Keystroke ReadKey() override {
     CheckLimits(*program_);
     CheckMenu(*program_);
-    if (const std::optional<Keystroke> key = keys_.Next()) return *key;
+    CheckEntryAfterMouse();
+    if (const std::optional<Keystroke> key = keys_.Next()) {
+      const ScreenImage& now = program_->screen.image;
+      // In an entry (the only place the cursor shows) the mouse is passed over.
+      if (key->kind == Keystroke::Kind::Mouse && now.cursorVisible) {
+        entryAtMouse_ = now;
+      } else {
+        entryAtMouse_.reset();
+      }
+      return *key;
+    }
     throw RunEnded::KeysRanOut();
   }
   void Wait(double) override {}
@@ -108,8 +122,18 @@ class CheckingConsole final : public Console {
   void End(const ScreenImage&) override {}
 
  private:
+  void CheckEntryAfterMouse() const {
+    if (!entryAtMouse_) return;
+    const ScreenImage& now = program_->screen.image;
+    if (!now.cursorVisible || now.cells != entryAtMouse_->cells || now.cursorRow != entryAtMouse_->cursorRow ||
+        now.cursorCol != entryAtMouse_->cursorCol) {
+      Broken("the mouse changed or ended an entry", *program_);
+    }
+  }
+
   ClassicKeys keys_;
   const Toolkit* program_ = nullptr;
+  std::optional<ScreenImage> entryAtMouse_;  // the entry as a mouse event found it
 };
 
 // Each run copies the program as start-up left it.
@@ -123,6 +147,16 @@ std::optional<Keystroke> ClassicKeys::Next() {
   if (code != Keystroke::kExtendedCode) return Keystroke::Char(code);
   if (next_ == bytes_.size()) return std::nullopt;
   const unsigned char scan = bytes_[next_++];
+  if (scan == kMouseScan) {
+    if (bytes_.size() - next_ < kMouseBytes) {
+      next_ = bytes_.size();
+      return std::nullopt;
+    }
+    const auto action = static_cast<Keystroke::MouseAction>(bytes_[next_] & kActionBits);
+    const Keystroke mouse = Keystroke::Mouse(action, bytes_[next_ + 1], bytes_[next_ + 2]);
+    next_ += kMouseBytes;
+    return mouse;
+  }
   return scan == kNoKeyScan ? Keystroke::Unnamed() : Keystroke::Ext(scan);
 }
 

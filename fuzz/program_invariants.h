@@ -1,7 +1,8 @@
 // The rules the whole program keeps after every key, whatever is typed:
 // the window stack and save pool stay within their limits, a menu never
 // stands on windows other than those a routine left for PrepareWorkArea,
-// and the program ends only through "Quit".
+// the mouse changes nothing in an entry, and the program ends only
+// through "Quit".
 #pragma once
 
 #include <cstddef>
@@ -32,8 +33,10 @@ enum class ProgramEnd { Quit, KeysRanOut };
 
 // The keystrokes of a fuzz input, written as the classic keyboard's
 // characters: a character as itself, an extended key as 0 then its scan
-// code, 0 0 for a sequence that names no key. A 0 at the very end is no
-// keystroke.
+// code, 0 0 for a sequence that names no key; and the mouse as 0 255,
+// then its action (left click, right click, wheel up, wheel down: the
+// byte's low two bits), row and column (0 is taken as 1). A 0 at the very
+// end, or a mouse event cut short, is no keystroke.
 class ClassicKeys {
  public:
   explicit ClassicKeys(std::span<const unsigned char> bytes = {}) : bytes_(bytes) {}

@@ -1,5 +1,6 @@
-// With no arguments, makes the real terminal and runs the program on it;
-// with arguments, the command line answers and no terminal is needed.
+// With no arguments, or the full-screen program's options alone, makes
+// the real terminal and runs the program on it; with a command, the
+// command line answers and no terminal is needed.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,15 +14,17 @@
 
 int main(int argc, char** argv) {
   using namespace stirps;
-  if (argc > 1) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  ScreenOptions asked;
+  if (!AsksForScreen(args, asked)) {
     FdSource in(0);
     FdSink out(1);
     FdSink err(2);
     return RunCommandLine(args, in, out, err);
   }
   std::string error;
-  std::unique_ptr<TerminalConsole> console = TerminalConsole::Open(error);
+  std::unique_ptr<TerminalConsole> console =
+      TerminalConsole::Open(error, {.mouse = !asked.noMouse, .cursorShown = asked.cursor});
   if (!console) {
     std::fprintf(stderr, "stirps: %s\n", error.c_str());
     return 1;

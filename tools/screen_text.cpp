@@ -1,5 +1,7 @@
 #include "screen_text.h"
 
+#include <string>
+
 #include "text/cp437.h"
 
 namespace stirps {
@@ -21,12 +23,24 @@ std::string ScreenRowAttrs(const ScreenImage& image, int row) {
   return out;
 }
 
-std::string ScreenText(const ScreenImage& image, bool attrs) {
+std::string ScreenCursorText(const ScreenImage& image) {
+  auto place = [](int row, int col) { return "at row " + std::to_string(row) + ", column " + std::to_string(col); };
+  if (image.cursorVisible && ScreenImage::OnScreen(image.cursorRow, image.cursorCol)) {
+    return "cursor shown " + place(image.cursorRow, image.cursorCol);
+  }
+  if (ScreenImage::OnScreen(image.attentionRow, image.attentionCol)) {
+    return "cursor " + place(image.attentionRow, image.attentionCol);
+  }
+  return "cursor nowhere";
+}
+
+std::string ScreenText(const ScreenImage& image, bool attrs, bool cursor) {
   std::string out;
   for (int r = 1; r <= kScreenRows; ++r) out += ScreenRowText(image, r) + '\n';
   if (attrs) {
     for (int r = 1; r <= kScreenRows; ++r) out += ScreenRowAttrs(image, r) + '\n';
   }
+  if (cursor) out += ScreenCursorText(image) + '\n';
   return out;
 }
 

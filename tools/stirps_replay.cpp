@@ -1,8 +1,9 @@
-// stirps-replay [--attrs] [--events] [--last-wait] [--svg FILE] < script
+// stirps-replay [--attrs] [--cursor] [--events] [--last-wait] [--svg FILE] < script
 //
 // Runs the whole program on the scripted console from the key script on
 // standard input, then prints the screen as 25 lines of 80 characters.
-// --attrs adds 25 lines of attribute bytes in hex; --events adds one line
+// --attrs adds 25 lines of attribute bytes in hex; --cursor a line that
+// says where the terminal's cursor stands (see screen_text.h); --events adds one line
 // per beep, shown frame and timed wait (with the screen shown during it).
 // --last-wait prints (and draws) the screen shown during the last timed
 // wait instead of the final one: a message box, a hint, the welcome window.
@@ -37,10 +38,12 @@ std::string Seconds(double s) {
 
 }  // namespace
 
-constexpr const char* kUsage = "usage: stirps-replay [--attrs] [--events] [--last-wait] [--svg FILE] < script\n";
+constexpr const char* kUsage =
+    "usage: stirps-replay [--attrs] [--cursor] [--events] [--last-wait] [--svg FILE] < script\n";
 
 int main(int argc, char** argv) {
   bool attrs = false;
+  bool cursor = false;
   bool events = false;
   bool lastWait = false;
   std::string svgFile;
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--attrs") {
       attrs = true;
+    } else if (arg == "--cursor") {
+      cursor = true;
     } else if (arg == "--events") {
       events = true;
     } else if (arg == "--last-wait") {
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     }
   }
   const ScreenImage& image = *shown;
-  std::string out = ScreenText(image, attrs);
+  std::string out = ScreenText(image, attrs, cursor);
   if (events) {
     for (const auto& e : console.events()) {
       switch (e.kind) {

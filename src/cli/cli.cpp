@@ -51,16 +51,40 @@ constexpr std::array<Command, 11> kCommands = {{
 
 constexpr std::string_view kUsageHint = "Try 'stirps --help'.";
 
+// The full-screen program's options, each with what it sets.
+struct ScreenOption {
+  std::string_view name;
+  bool ScreenOptions::*set;
+};
+constexpr std::array<ScreenOption, 2> kScreenOptions = {{
+    {"--no-mouse", &ScreenOptions::noMouse},
+    {"--cursor", &ScreenOptions::cursor},
+}};
+
+const ScreenOption* FindScreenOption(std::string_view arg) {
+  for (const ScreenOption& o : kScreenOptions) {
+    if (o.name == arg) return &o;
+  }
+  return nullptr;
+}
+
 void PutHelp(CommandContext& c) {
   c.out.Put(
-      "Usage: stirps\n"
+      "Usage: stirps [--no-mouse] [--cursor]\n"
       "       stirps COMMAND [--plain] OPERAND...\n"
       "       stirps --help | --version\n"
       "\n"
-      "Calculators and reference pages for family historians. With no arguments\n"
+      "Calculators and reference pages for family historians. With no command\n"
       "stirps runs its full-screen program in a terminal of at least 80 x 25.\n"
       "With a command it prints the answer the screen gives, one line for each\n"
       "line of the answer window, or with --plain just the value.\n"
+      "\n"
+      "The full-screen program takes the mouse where the terminal reports it\n"
+      "(most terminals then select text with Shift held down), and keeps its\n"
+      "hidden cursor where the eye is, for screen readers:\n"
+      "  --no-mouse                      leave the mouse to the terminal\n"
+      "  --cursor                        show the cursor there (braille displays)\n"
+      "STIRPS_NO_MOUSE and STIRPS_CURSOR, set to anything, do the same.\n"
       "\n"
       "Commands:\n");
   // The summaries stand in one column; a longer usage puts its summary on
@@ -89,7 +113,7 @@ void PutHelp(CommandContext& c) {
 
 void PutVersion(CommandContext& c) {
   c.out.Put("stirps " STIRPS_VERSION "\n");
-  c.out.Put("Reads and writes no files; run it with no arguments for the full-screen program.\n");
+  c.out.Put("Reads and writes no files; run it with no command for the full-screen program.\n");
 }
 
 }  // namespace
@@ -192,6 +216,7 @@ int Dispatch(CommandContext& c, std::span<const std::string_view> args) {
         c.plain = true;
         continue;
       }
+      if (FindScreenOption(arg) != nullptr) continue;  // for the screen alone
       if (arg == "--") {
         optionsEnded = true;
         continue;
@@ -221,6 +246,17 @@ int Dispatch(CommandContext& c, std::span<const std::string_view> args) {
 }
 
 }  // namespace
+
+bool AsksForScreen(std::span<const std::string_view> args, ScreenOptions& options) {
+  ScreenOptions asked;
+  for (const std::string_view arg : args) {
+    const ScreenOption* option = FindScreenOption(arg);
+    if (option == nullptr) return false;
+    asked.*(option->set) = true;
+  }
+  options = asked;
+  return true;
+}
 
 int RunCommandLine(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
   CommandContext c(in, out, err);

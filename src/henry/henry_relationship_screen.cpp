@@ -11,9 +11,9 @@
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/input_panel.h"
-#include "ui/key_input.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
+#include "ui/pause.h"
 #include "ui/reference_page.h"
 #include "ui/toolkit.h"
 #include "ui/work_area.h"
@@ -53,9 +53,8 @@ void RunHenryRelationship(Toolkit& p) {
   // A generation a row.
   OpenResultWindow(
       p, {.row = 2, .col = 2, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
-  LabelWindow(p, Label::BottomCentre, page::kFooter);
   for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(p, static_cast<int>(i) + 1, 2, sentences[i]);
-  WaitForAnyKey(p);
+  PauseForKey(p, page::kFooter);
 
   // Unlike the other calculators this one clears its own answer, so the
   // sub-menu comes back over a clean screen.

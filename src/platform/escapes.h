@@ -17,6 +17,8 @@ inline constexpr std::string_view kCsi = "\x1b[";
 enum class DECMode : int {
   LineWrap = 7,
   CursorShown = 25,
+  MouseButtons = 1000,  // presses, releases and the wheel are reported
+  MouseSgr = 1006,      // ... as ESC [ < b ; x ; y M, for any column
   BracketedPaste = 2004,
 };
 std::string SetMode(DECMode mode);

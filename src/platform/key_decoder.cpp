@@ -1,6 +1,8 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "text/cp437.h"
@@ -19,7 +21,20 @@ constexpr std::size_t kMaxParams = 32;  // longer parameter runs are still swall
 // none that a terminal sends comes near it, and whatever follows a runaway
 // one is read as keys again.
 constexpr std::size_t kMaxSequenceBytes = 4096;
-constexpr int kMouseReportBytes = 3;  // button, column, row after ESC [ M
+// A mouse report: SGR's ESC [ < b ; x ; y M (a press) or m (a release),
+// or the older ESC [ M and three bytes, each 32 more than b, x and y.
+constexpr char kSgrMouseMarker = '<';
+constexpr char kSgrPress = 'M', kSgrRelease = 'm';
+constexpr int kX10Offset = 32;
+// The button number's bits: the button (or, with kWheelBit, the notch's
+// direction) in the low two, then the keys held and whether it moved.
+constexpr int kButtonBits = 3;
+constexpr int kLeftButton = 0, kRightButton = 2;  // 1 is the middle one, 3 a release in the older form
+constexpr int kWheelUpNotch = 0, kWheelDownNotch = 1;  // 2 and 3: sideways
+constexpr int kMotionBit = 32, kWheelBit = 64, kMoreButtonsBit = 128;
+// Larger numbers are kept as this: off the screen, a far cell is as good
+// as any.
+constexpr int kMaxMouseNumber = 9999;
 // What follows Esc to begin a control string: OSC, DCS, APC, PM, SOS.
 constexpr std::string_view kStringIntros = "]P_^X";
 
@@ -143,7 +158,7 @@ constexpr Sequence kSequences[] = {
     Only(kLinuxOnly, Tilde(34, Key::F8, keys::kShift)),
     {kCsi, 200, '~', Action::PasteStart},
     {kCsi, 201, '~', Action::PasteEnd},
-    {kCsi, 0, 'M', Action::MouseReport},  // X10 encoding: three raw bytes follow
+    {kCsi, 0, 'M', Action::MouseReport},  // the older encoding: three raw bytes follow
     // The keypad in application mode gives what its keys are labelled with.
     Keypad('M', keys::kEnter),
     Keypad('j', '*'), Keypad('k', '+'), Keypad('l', ','), Keypad('m', '-'), Keypad('n', '.'),
@@ -232,6 +247,48 @@ bool BeginsString(unsigned char b) {
   return b != 0 && kStringIntros.find(static_cast<char>(b)) != std::string_view::npos;
 }
 
+// What a mouse report stands for: a press of the left or right button or a
+// notch of the wheel, whatever keys are held with it. A release, motion,
+// the middle button, a sideways notch, other buttons and a cell outside
+// the terminal give nothing.
+std::optional<Keystroke> MouseStroke(int button, int col, int row, bool press) {
+  using MouseAction = Keystroke::MouseAction;
+  if (!press || (button & (kMotionBit | kMoreButtonsBit)) != 0 || row < 1 || col < 1) return std::nullopt;
+  const int low = button & kButtonBits;
+  std::optional<MouseAction> action;
+  if ((button & kWheelBit) != 0) {
+    if (low == kWheelUpNotch) action = MouseAction::WheelUp;
+    if (low == kWheelDownNotch) action = MouseAction::WheelDown;
+  } else {
+    if (low == kLeftButton) action = MouseAction::LeftClick;
+    if (low == kRightButton) action = MouseAction::RightClick;
+  }
+  if (!action) return std::nullopt;
+  return Keystroke::Mouse(*action, row, col);
+}
+
+// The three numbers of an SGR report's parameters "<b;x;y"; nullopt when
+// they are anything else.
+std::optional<std::array<int, 3>> SgrMouseNumbers(std::string_view s) {
+  if (s.empty() || s[0] != kSgrMouseMarker) return std::nullopt;
+  std::array<int, 3> n{};
+  std::size_t count = 0;
+  bool digit = false;
+  for (const char c : s.substr(1)) {
+    if (c >= '0' && c <= '9') {
+      n[count] = std::min(n[count] * 10 + (c - '0'), kMaxMouseNumber);
+      digit = true;
+    } else if (c == ';' && digit && count + 1 < n.size()) {
+      ++count;
+      digit = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit || count + 1 != n.size()) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 KeyDialect KeyDialectFor(const char* term) {
@@ -256,6 +313,10 @@ void KeyDecoder::Stroke(const Keystroke& key) {
 void KeyDecoder::Char(int code) { Stroke(keys::Chr(code)); }
 
 void KeyDecoder::Unnamed() { Stroke(Keystroke::Unnamed()); }
+
+void KeyDecoder::Mouse(const std::optional<Keystroke>& event) {
+  if (event) Stroke(*event);
+}
 
 void KeyDecoder::Pasted(int code, bool folded) {
   if (!pasteCut_) keys_.push_back(Keystroke::Pasted(static_cast<unsigned char>(code)).Folded(folded));
@@ -396,9 +457,11 @@ void KeyDecoder::Feed(unsigned char byte) {
       }
       return;
     case State::MouseReport:
-      if (--mouseBytesLeft_ == 0) {
-        state_ = State::Ground;
-        Unnamed();
+      mouseReport_[mouseBytes_++] = byte;
+      if (mouseBytes_ == mouseReport_.size()) {
+        Settle();
+        Mouse(MouseStroke(mouseReport_[0] - kX10Offset, mouseReport_[1] - kX10Offset,
+                          mouseReport_[2] - kX10Offset, true));
       }
       return;
     case State::String:
@@ -512,7 +575,15 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
   const Params params = ReadParams(params_);
   const bool bare = params_.empty();
   const bool cut = paramsCut_;
+  // A mouse report in SGR form is a mouse event or nothing, never a key.
+  const bool sgrMouse = intro == kCsi && (final == kSgrPress || final == kSgrRelease) && !bare &&
+                        params_.front() == kSgrMouseMarker;
+  const std::optional<std::array<int, 3>> mouse = sgrMouse && !cut ? SgrMouseNumbers(params_) : std::nullopt;
   Settle();
+  if (sgrMouse) {
+    if (mouse) Mouse(MouseStroke((*mouse)[0], (*mouse)[1], (*mouse)[2], final == kSgrPress));
+    return;
+  }
 
   const Sequence* seq = nullptr;
   int m = 1;
@@ -555,7 +626,7 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
         return;
       }
       state_ = State::MouseReport;
-      mouseBytesLeft_ = kMouseReportBytes;
+      mouseBytes_ = 0;
       return;
   }
 }

@@ -7,11 +7,15 @@
 // sequence inside it dropped whole. A complete sequence that names no key
 // becomes the unnamed keystroke, consumed whole; a control string (OSC,
 // DCS, APC, PM, SOS: terminal replies and reports) is read whole and gives
-// nothing at all.
+// nothing at all. A mouse report (SGR, or the older three-byte form) gives
+// a mouse event for a press or a notch of the wheel, and nothing for the
+// rest: a release, motion, another button.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +76,7 @@ class KeyDecoder {
   void Stroke(const Keystroke& key);
   void Char(int code);
   void Unnamed();
+  void Mouse(const std::optional<Keystroke>& event);
   void Pasted(int code, bool folded = false);
 
   KeyDialect dialect_;
@@ -83,7 +88,8 @@ class KeyDecoder {
   bool paramsCut_ = false;
   std::size_t sequenceBytes_ = 0;  // taken since the sequence's or string's introducer
   unsigned char stringIntro_ = 0;  // the character after Esc that began the string
-  int mouseBytesLeft_ = 0;
+  std::array<unsigned char, 3> mouseReport_{};  // button, column, row of the older form, as sent
+  std::size_t mouseBytes_ = 0;
   Utf8Decoder utf8_;
   bool pasting_ = false;
   bool pasteCut_ = false;  // a line break came: the rest of the paste is dropped

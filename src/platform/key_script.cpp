@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/key_decoder.h"
 #include "platform/keys.h"
@@ -70,8 +72,63 @@ std::string PastedBytes(std::string_view text) {
   return bytes;
 }
 
+// The mouse's names, each with the SGR button number a terminal sends for
+// it, and whether a release follows the press (none does for the wheel).
+struct MouseName {
+  std::string_view name;
+  int button;
+  bool released;
+  bool needsCell;
+};
+constexpr MouseName kMouseNames[] = {
+    {"Click", 0, true, true},
+    {"RightClick", 2, true, true},
+    {"WheelUp", 64, false, false},
+    {"WheelDown", 65, false, false},
+};
+
+// "12,40" as a row and a column from 1.
+std::optional<std::pair<int, int>> CellOf(std::string_view text) {
+  const auto comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  int numbers[2] = {0, 0};
+  const std::string_view parts[2] = {text.substr(0, comma), text.substr(comma + 1)};
+  for (int i = 0; i < 2; ++i) {
+    if (parts[i].empty() || parts[i].size() > 4) return std::nullopt;
+    for (const char c : parts[i]) {
+      if (c < '0' || c > '9') return std::nullopt;
+      numbers[i] = numbers[i] * 10 + (c - '0');
+    }
+    if (numbers[i] < 1) return std::nullopt;
+  }
+  return std::pair{numbers[0], numbers[1]};
+}
+
+// A mouse event by name, with its cell ("Click 12,40"; the wheel's cell
+// may be left out: 1,1), as the terminal reports it in SGR form.
+std::optional<Keystroke> MouseKey(std::string_view name) {
+  const auto space = name.find(' ');
+  const std::string_view word = name.substr(0, space);
+  for (const MouseName& m : kMouseNames) {
+    if (m.name != word) continue;
+    std::optional<std::pair<int, int>> cell{{1, 1}};
+    if (space != std::string_view::npos) {
+      cell = CellOf(name.substr(space + 1));
+    } else if (m.needsCell) {
+      cell.reset();
+    }
+    if (!cell) return std::nullopt;
+    const std::string report = "\x1b[<" + std::to_string(m.button) + ';' + std::to_string(cell->second) + ';' +
+                               std::to_string(cell->first);
+    const std::vector<Keystroke> events = Decoded(report + 'M' + (m.released ? report + 'm' : ""));
+    if (events.size() == 1) return events.front();
+  }
+  return std::nullopt;
+}
+
 std::optional<Keystroke> NamedKey(std::string_view name) {
   if (const auto it = NamedKeys().find(name); it != NamedKeys().end()) return it->second;
+  if (const std::optional<Keystroke> mouse = MouseKey(name)) return mouse;
   // Alt with one printable character, as the terminal sends it: Esc, then the character.
   if (name.size() == kAltPrefix.size() + 1 && name.starts_with(kAltPrefix) && name.back() >= 0x20 &&
       name.back() <= 0x7E) {

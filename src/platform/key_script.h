@@ -6,7 +6,10 @@
 // F1..F12, each also with Shift-, Ctrl- or Alt- before it; Alt-x for Alt
 // with any printable character x; Unknown for a sequence that names no
 // key. <Paste>text</Paste> pastes the text, line breaks included, as a
-// terminal's bracketed paste.
+// terminal's bracketed paste. The mouse, as a terminal reports it: <Click
+// row,col> and <RightClick row,col> press and release a button on a cell
+// (1-based), <WheelUp> and <WheelDown> turn the wheel a notch (on cell
+// 1,1, or on <WheelUp row,col>).
 #pragma once
 
 #include <stdexcept>

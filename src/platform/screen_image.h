@@ -29,6 +29,11 @@ struct ScreenImage {
   int cursorRow = 1;  // 1-based; may stand one row below the screen after a line ends on row 25
   int cursorCol = 1;
   bool cursorVisible = false;
+  // While no entry is being typed (the text cursor hidden): the cell where
+  // the user's attention is, for screen readers and braille displays that
+  // follow the terminal's cursor, which is placed there hidden (or shown,
+  // with --cursor). 0, 0: nowhere in particular.
+  int attentionRow = 0, attentionCol = 0;
 
   // Rows and columns are 1-based and must lie on the screen.
   Cell& At(int row, int col) { return cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))]; }

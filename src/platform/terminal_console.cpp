@@ -70,7 +70,8 @@ int OpenOwnOutput(int out) {
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int in, int out) {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, const TerminalOptions& options, int in,
+                                                       int out) {
   if (!isatty(in) || !isatty(out)) {
     error = "standard input and output must be a terminal (STIRPS is an interactive program)";
     return nullptr;
@@ -89,20 +90,23 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, int i
     foundFlags = fcntl(out, F_GETFL);
     if (foundFlags >= 0) fcntl(out, F_SETFL, foundFlags | O_NONBLOCK);
   }
+  const bool mouse = options.mouse && std::getenv(kNoMouseVariable) == nullptr && traits->mouse;
+  const bool cursorShown = options.cursorShown || std::getenv(kCursorVariable) != nullptr;
   return std::unique_ptr<TerminalConsole>(
       new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, *traits,
-                          KeyDialectFor(std::getenv("TERM"))));
+                          KeyDialectFor(std::getenv("TERM")), mouse ? Mouse::On : Mouse::Off, cursorShown));
 }
 
 TerminalConsole::TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved,
-                                 TerminalTraits traits, KeyDialect dialect)
+                                 TerminalTraits traits, KeyDialect dialect, Mouse mouse, bool cursorShown)
     : in_(in),
       out_(out),
+      mouse_(mouse),
       ownsOut_(ownsOut),
       outFoundFlags_(outFoundFlags),
       saved_(saved),
-      signals_(CrashRestore{in, saved, out, RestoreSequence(kScreenRows, 1), outFoundFlags}),
-      renderer_(traits),
+      signals_(CrashRestore{in, saved, out, RestoreSequence(kScreenRows, 1, mouse), outFoundFlags}),
+      renderer_(traits, cursorShown),
       decoder_(dialect) {
   CheckSize();
 }
@@ -120,7 +124,7 @@ void TerminalConsole::Start() {
 void TerminalConsole::EnterRaw() {
   const termios raw = RawModes(saved_);
   tcsetattr(in_, TCSANOW, &raw);  // not TCSAFLUSH: keys typed ahead are kept
-  Write(SetUpSequence());
+  Write(SetUpSequence(mouse_));
   renderer_.Invalidate();  // the cursor was hidden behind the renderer's back
 }
 
@@ -130,7 +134,7 @@ void TerminalConsole::PutBackOutputFlags() {
 
 void TerminalConsole::HandBack() {
   tcsetattr(in_, TCSANOW, &saved_);
-  WriteWithoutWaiting(RestoreSequence(kScreenRows, 1));
+  WriteWithoutWaiting(RestoreSequence(kScreenRows, 1, mouse_));
   PutBackOutputFlags();
 }
 
@@ -148,7 +152,7 @@ void TerminalConsole::Restore(bool abnormal) {
   tcsetattr(in_, TCSANOW, &saved_);
   const bool placed = ScreenImage::OnScreen(wanted_.cursorRow, wanted_.cursorCol);
   try {
-    Write(placed ? RestoreSequence(wanted_.cursorRow, wanted_.cursorCol) : RestoreSequence(0, 0));
+    Write(placed ? RestoreSequence(wanted_.cursorRow, wanted_.cursorCol, mouse_) : RestoreSequence(0, 0, mouse_));
   } catch (...) {
     PutBackOutputFlags();
     throw;
@@ -211,7 +215,9 @@ void TerminalConsole::ShowNotice() {
       "Make it larger to go on,",
       "or press q to quit.",
   };
-  std::string out = esc::DefaultRendition() + esc::ResetMode(esc::DECMode::CursorShown) + esc::ClearScreen();
+  // The mouse selects text at the notice, as in the shell.
+  std::string out = esc::DefaultRendition() + esc::ResetMode(esc::DECMode::CursorShown) +
+                    MouseReports(mouse_, false) + esc::ClearScreen();
   const int top = std::max(1, (rows_ - kNoticeLines) / 2 + 1);
   for (int i = 0; i < kNoticeLines; ++i) {
     int width = 0;  // in characters, not bytes
@@ -230,8 +236,8 @@ void TerminalConsole::Redraw() {
     ShowNotice();
     return;
   }
+  output_ = noticeShown_ ? MouseReports(mouse_, true) : "";
   noticeShown_ = false;
-  output_.clear();
   renderer_.Render(wanted_, output_);
   frameDue_ = false;
   Write(output_);
@@ -289,6 +295,9 @@ void TerminalConsole::TakeKeys() {
       if (EndsAtNotice(key)) throw RunEnded::AtNotice(screenShown_);
       continue;
     }
+    // No mouse event waits as type-ahead, so none can fill the buffer; and
+    // a run without the mouse takes none, should the terminal send them.
+    if (key.kind == Keystroke::Kind::Mouse && (!awaitingKey_ || mouse_ == Mouse::Off)) continue;
     if (!typeAhead_.Push(key)) refused = true;
   }
   if (refused) Beep();  // as a full keyboard buffer does; once for the lot
@@ -331,6 +340,7 @@ void TerminalConsole::Pump(double until) {
 }
 
 Keystroke TerminalConsole::ReadKey() {
+  awaitingKey_ = true;
   for (;;) {
     ActOnSignals();  // between queued keys too: no signal waits behind type-ahead
     if (!tooSmall_ && !typeAhead_.Empty()) return typeAhead_.Pop();
@@ -342,6 +352,7 @@ Keystroke TerminalConsole::ReadKey() {
 }
 
 void TerminalConsole::Wait(double seconds) {
+  awaitingKey_ = false;
   Flush();
   const double until = Now() + seconds;
   while (Now() < until) {

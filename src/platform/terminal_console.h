@@ -11,17 +11,29 @@
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_signals.h"
 #include "platform/type_ahead.h"
 
 namespace stirps {
 
+// What the command line asks of the run; the environment may ask it too
+// (kNoMouseVariable, kCursorVariable: set to anything).
+struct TerminalOptions {
+  bool mouse = true;          // false: --no-mouse, no mouse mode is ever sent
+  bool cursorShown = false;   // --cursor: shown where the user's attention is, not hidden there
+};
+inline constexpr const char* kNoMouseVariable = "STIRPS_NO_MOUSE";
+inline constexpr const char* kCursorVariable = "STIRPS_CURSOR";
+
 class TerminalConsole : public Console {
  public:
-  // Null, with the reason in error, when in or out is not a terminal.
-  static std::unique_ptr<TerminalConsole> Open(std::string& error, int in = STDIN_FILENO,
-                                               int out = STDOUT_FILENO);
+  // Null, with the reason in error, when in or out is not a terminal. The
+  // mouse is reported where the options, the environment and the
+  // terminal's entry all allow it.
+  static std::unique_ptr<TerminalConsole> Open(std::string& error, const TerminalOptions& options = {},
+                                               int in = STDIN_FILENO, int out = STDOUT_FILENO);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -44,7 +56,7 @@ class TerminalConsole : public Console {
 
  private:
   TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved, TerminalTraits traits,
-                  KeyDialect dialect);
+                  KeyDialect dialect, Mouse mouse, bool cursorShown);
 
   void EnterRaw();
   // Hands the terminal back for a while or for good: modes first, then
@@ -72,6 +84,7 @@ class TerminalConsole : public Console {
   void WriteWithoutWaiting(const std::string& bytes);
 
   int in_, out_;
+  Mouse mouse_;
   bool ownsOut_;       // out_ is the console's own opening of the terminal
   int outFoundFlags_;  // out_'s file status flags as found; -1 when never changed
   termios saved_;
@@ -86,6 +99,11 @@ class TerminalConsole : public Console {
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   bool screenShown_ = false;
+  // The program is waiting for a key, not for time: a mouse event that
+  // comes now is kept. One that comes during a timed wait or a window's
+  // opening is for a screen about to change, and is dropped, never kept
+  // as type-ahead.
+  bool awaitingKey_ = false;
   int rows_ = 25, cols_ = 80;
   bool restored_ = false;
   double escDue_ = 0;     // when a pending Esc becomes the Esc key

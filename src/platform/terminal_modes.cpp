@@ -14,16 +14,25 @@ using esc::DECMode;
 struct RunMode {
   DECMode mode;
   bool setWhileRunning;
+  bool mouse = false;  // sent only when the run has the mouse
 };
 constexpr RunMode kRunModes[] = {
     {DECMode::CursorShown, false},
     {DECMode::LineWrap, false},
     {DECMode::BracketedPaste, true},
+    {DECMode::MouseButtons, true, true},
+    {DECMode::MouseSgr, true, true},
 };
 
-std::string Modes(bool running) {
+// The modes as they are while running or not; only the mouse's, or all
+// but the mouse's when the run has none.
+enum class Which { All, MouseOnly };
+std::string Modes(bool running, Mouse mouse, Which which = Which::All) {
   std::string out;
-  for (const RunMode& m : kRunModes) out += m.setWhileRunning == running ? esc::SetMode(m.mode) : esc::ResetMode(m.mode);
+  for (const RunMode& m : kRunModes) {
+    if ((m.mouse && mouse == Mouse::Off) || (!m.mouse && which == Which::MouseOnly)) continue;
+    out += m.setWhileRunning == running ? esc::SetMode(m.mode) : esc::ResetMode(m.mode);
+  }
   return out;
 }
 
@@ -40,13 +49,15 @@ termios RawModes(const termios& found) {
   return raw;
 }
 
-std::string SetUpSequence() { return Modes(true) + esc::KeypadNumeric(); }
+std::string SetUpSequence(Mouse mouse) { return Modes(true, mouse) + esc::KeypadNumeric(); }
 
-std::string RestoreSequence(int row, int col) {
+std::string RestoreSequence(int row, int col, Mouse mouse) {
   std::string out = esc::DefaultRendition();
   if (row > 0) out += esc::CursorTo(row, col) + esc::EraseToScreenEnd();
-  return out + Modes(false);
+  return out + Modes(false, mouse);
 }
+
+std::string MouseReports(Mouse mouse, bool on) { return Modes(on, mouse, Which::MouseOnly); }
 
 std::string ScrollOffSequence(int rows) {
   return esc::CursorTo(rows, 1) + std::string(static_cast<std::size_t>(rows), '\n');

@@ -263,9 +263,14 @@ const ScreenImage& TerminalRenderer::AsShown(const ScreenImage& next) {
 
 void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
   const ScreenImage& next = AsShown(frame);
-  const bool wantCursor = next.cursorVisible && ScreenImage::OnScreen(next.cursorRow, next.cursorCol);
-  cursorRow_ = wantCursor ? next.cursorRow : 0;
-  cursorCol_ = wantCursor ? next.cursorCol : 0;
+  // Where the cursor goes, and whether it is seen there.
+  const bool atEntry = next.cursorVisible && ScreenImage::OnScreen(next.cursorRow, next.cursorCol);
+  const bool atAttention = !atEntry && ScreenImage::OnScreen(next.attentionRow, next.attentionCol);
+  const int placeRow = atEntry ? next.cursorRow : atAttention ? next.attentionRow : 0;
+  const int placeCol = atEntry ? next.cursorCol : atAttention ? next.attentionCol : 0;
+  const bool wantCursor = atEntry || (atAttention && attentionShown_);
+  cursorRow_ = wantCursor ? placeRow : 0;
+  cursorCol_ = wantCursor ? placeCol : 0;
   // Every cell is sent after a clear, except those that the clear leaves
   // as wanted.
   sendAll_ = !valid_ && !Clear(next, out);
@@ -329,12 +334,10 @@ void TerminalRenderer::Render(const ScreenImage& frame, std::string& out) {
   valid_ = true;
   sendAll_ = false;
 
-  if (wantCursor) {
-    MoveTo(next.cursorRow, next.cursorCol, out);
-    if (!cursorKnown_ || !cursorShown_) out += esc::SetMode(esc::DECMode::CursorShown);
-  } else if (!cursorKnown_ || cursorShown_) {
-    out += esc::ResetMode(esc::DECMode::CursorShown);
-  }
+  // Hidden before it moves, shown after: it is never seen on its way.
+  if (!wantCursor && (!cursorKnown_ || cursorShown_)) out += esc::ResetMode(esc::DECMode::CursorShown);
+  if (placeRow > 0) MoveTo(placeRow, placeCol, out);
+  if (wantCursor && (!cursorKnown_ || !cursorShown_)) out += esc::SetMode(esc::DECMode::CursorShown);
   cursorKnown_ = true;
   cursorShown_ = wantCursor;
 }

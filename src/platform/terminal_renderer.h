@@ -18,7 +18,12 @@ namespace stirps {
 
 class TerminalRenderer {
  public:
-  explicit TerminalRenderer(TerminalTraits traits) : traits_(traits), encoder_(traits.colours) {}
+  // The terminal's cursor goes where a frame wants it: shown at an entry;
+  // at the place of the user's attention otherwise, hidden there unless
+  // attentionShown (for braille displays that do not follow a hidden
+  // cursor); hidden and left where it is when there is no such place.
+  explicit TerminalRenderer(TerminalTraits traits, bool attentionShown = false)
+      : traits_(traits), encoder_(traits.colours), attentionShown_(attentionShown) {}
 
   // Appends the output that makes the terminal show `next`.
   void Render(const ScreenImage& next, std::string& out);
@@ -73,6 +78,7 @@ class TerminalRenderer {
 
   TerminalTraits traits_;
   ColourEncoder encoder_;
+  bool attentionShown_;
   int terminalRows_ = kScreenRows, terminalCols_ = kScreenCols;
   ScreenImage shown_{};  // what the terminal shows, cell by cell, in the attributes actually sent
   // Cells the terminal erased: their foreground, seen only under the
@@ -86,7 +92,7 @@ class TerminalRenderer {
   int attr_ = -1;          // the terminal's current attribute; -1 when not known
   bool cursorKnown_ = false;  // whether the terminal's cursor visibility is known
   bool cursorShown_ = false;
-  int cursorRow_ = 0, cursorCol_ = 0;  // where the frame being drawn wants the cursor; 0 when hidden
+  int cursorRow_ = 0, cursorCol_ = 0;  // where the frame being drawn shows the cursor; 0 when hidden
   // Per cell of the frame being drawn: the foreground of the next character
   // that has to be written from there on, -1 when none.
   std::array<std::int8_t, kScreenCells> nextFg_{};

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/key_decoder.h"
+
 namespace stirps {
 
 namespace {
@@ -60,6 +62,10 @@ TerminalTraits TraitsFor(const std::optional<TerminfoEntry>& entry, const char* 
     traits.repeat = entry->repeat;
     traits.columnMoves = entry->columnAddress;
     traits.rowMoves = entry->rowAddress;
+    // On the Linux console the mouse is gpm's, which selects and pastes
+    // text there; the console passes it on only with gpm running, and
+    // never in SGR form.
+    traits.mouse = entry->mouse && KeyDialectFor(term) != KeyDialect::LinuxConsole;
   }
   return traits;
 }

@@ -1,8 +1,9 @@
-// What the renderer may send to the terminal it finds itself on: which
-// colours, and which of the cheaper ECMA-48 sequences. It comes from the
-// terminal's terminfo entry (with a short list of corrections for entries
-// known to be wrong) and from NO_COLOR and COLORTERM; never from the TERM
-// name alone.
+// What the program may ask of the terminal it finds itself on: which
+// colours and which of the cheaper ECMA-48 sequences the renderer may
+// send, and whether the mouse is reported. It comes from the terminal's
+// terminfo entry (with a short list of corrections for entries known to
+// be wrong) and from NO_COLOR and COLORTERM; never from the TERM name
+// alone, the Linux console's mouse aside.
 #pragma once
 
 #include <optional>
@@ -28,6 +29,7 @@ struct TerminalTraits {
   bool repeat = false;           // REP: the one-byte character just written, again
   bool columnMoves = false;      // CHA; else only VT100 moves
   bool rowMoves = false;         // VPA; else only VT100 moves
+  bool mouse = false;            // it reports the mouse's buttons and wheel when asked
   friend bool operator==(const TerminalTraits&, const TerminalTraits&) = default;
 };
 

@@ -75,6 +75,10 @@ std::optional<TerminfoEntry> ReadTerminfo(const std::string& term) {
   e.columnAddress = Spells("hpa", esc::CursorColumn(kSampleCol + 1), kSampleCol);
   e.rowAddress = Spells("vpa", esc::CursorRow(kSampleRow + 1), kSampleRow);
   e.cursorAddress = Spells("cup", esc::CursorTo(kSampleRow + 1, kSampleCol + 1), kSampleRow, kSampleCol);
+  // What the terminal sends for the mouse; its form does not matter, as
+  // every such terminal takes modes 1000 and 1006, or 1000 alone and
+  // sends the older reports, which the key decoder reads as well.
+  e.mouse = Present(tigetstr("kmous"));
   del_curterm(cur_term);
   return e;
 }

@@ -1,5 +1,5 @@
 // What a terminal's own description, its terminfo entry, says it can do,
-// as far as the renderer could use it. Read through ncurses' libtinfo.
+// as far as the program could use it. Read through ncurses' libtinfo.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,7 @@ struct TerminfoEntry {
   bool columnAddress = false;    // hpa: CHA
   bool rowAddress = false;       // vpa: VPA
   bool cursorAddress = false;    // cup: CUP
+  bool mouse = false;            // kmous: the terminal reports the mouse
   friend bool operator==(const TerminfoEntry&, const TerminfoEntry&) = default;
 };
 

@@ -54,8 +54,12 @@ void QPRINT(Screen& screen, int row, int col, std::string_view text, int attr) {
   }
 }
 
+int CentredColumn(int left, int right, std::string_view text) {
+  return (left + right) / 2 - static_cast<int>(text.size()) / 2;
+}
+
 void QPRINTC(Screen& screen, int row, int left, int right, std::string_view text, int attr) {
-  QPRINT(screen, row, (left + right) / 2 - static_cast<int>(text.size()) / 2, text, attr);
+  QPRINT(screen, row, CentredColumn(left, right, text), text, attr);
 }
 
 void QFILL(Screen& screen, int row, int col, int rows, int cols, int code, int attr) {

@@ -15,8 +15,10 @@ class Screen;
 // Writes text from (row, col) rightwards; cells run on past column 80 into
 // the next row.
 void QPRINT(Screen& screen, int row, int col, std::string_view text, int attr);
-// As QPRINT, starting at column (left + right) div 2 - LEN(text) div 2.
+// As QPRINT, starting at column CentredColumn(left, right, text).
 void QPRINTC(Screen& screen, int row, int left, int right, std::string_view text, int attr);
+// (left + right) div 2 - LEN(text) div 2: where QPRINTC starts text.
+int CentredColumn(int left, int right, std::string_view text);
 void QFILL(Screen& screen, int row, int col, int rows, int cols, int code, int attr);
 void QATTR(Screen& screen, int row, int col, int rows, int cols, int attr);
 // Copy a rectangle, row by row, to and from consecutive buffer cells

@@ -10,7 +10,9 @@ Keystroke ReadKeystroke(Toolkit& p) {
 }
 
 void WaitForAnyKey(Toolkit& p) {
-  while (ReadKeystroke(p).pasted) {
+  for (;;) {
+    const Keystroke key = ReadKeystroke(p);
+    if (key.kind == Keystroke::Kind::Mouse ? key.IsMouse(Keystroke::MouseAction::LeftClick) : !key.pasted) return;
   }
 }
 

@@ -9,8 +9,9 @@ struct Toolkit;
 
 // Shows the screen, then reads one keystroke, waiting without limit.
 Keystroke ReadKeystroke(Toolkit& p);
-// Waits for one keystroke where any key will do. Pasted text is no
-// keystroke: it is read and passed over.
+// Waits for one keystroke where any key will do, or a left click. Pasted
+// text, the wheel and the other buttons are no keystroke: they are read
+// and passed over.
 void WaitForAnyKey(Toolkit& p);
 // Shows the screen, then waits; keys typed meanwhile stay queued.
 void WaitSeconds(Toolkit& p, double seconds);

@@ -23,12 +23,18 @@ struct LightBar {
   int attr, barAttr;
   Frame frame;     // while items are out of view, its right side shows which way
   ItemPlace place;
+  // An answer a routine left beside the menu, just asked for: the cursor
+  // stands on its first line until the bar first moves (null: none).
+  const WindowRecord* answer = nullptr;
 };
 
 // Writes the items in view, then moves the bar from item `bar` (1 up): Up,
-// Left, "-", "8" and "4" move it one item up, Down, Right, "+", "2" and "6"
-// one down, wrapping round at either end; Enter or Esc ends. Returns true
-// for Enter; `bar` is left on the item under the bar.
+// Left, "-", "8", "4" and a notch of the wheel up move it one item up,
+// Down, Right, "+", "2", "6" and the wheel down one down, wrapping round
+// at either end; Enter or a click on an item ends (after moving the bar
+// there), Esc or a right click ends too. Returns true for Enter or the
+// click; `bar` is left on the item under the bar. Meanwhile the cursor
+// stands on the first letter of that item.
 bool MoveLightBar(Toolkit& ui, const LightBar& lightBar, int& bar);
 
 }  // namespace stirps

@@ -49,7 +49,8 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
     if (changed) DrawField(s, field, entry);
     changed = false;
     const Keystroke key = ReadKeystroke(p);
-    if (key.kind == Keystroke::Kind::Unnamed) continue;
+    // A sequence that names no key and the mouse do nothing here.
+    if (key.kind == Keystroke::Kind::Unnamed || key.kind == Keystroke::Kind::Mouse) continue;
     if (key.Is(keys::kBackspace) || key == Keystroke::Ext(keys::kLeft)) {
       changed = !entry.empty();
       if (changed) entry.pop_back();

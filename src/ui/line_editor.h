@@ -22,7 +22,7 @@ inline constexpr char kHiddenOnLeft = 17;  // ◄
 // moves the cursor to the start of the next line. Every other key is
 // stored as typed, a control key as its code (shown as its glyph), an
 // extended key as character 0 (shown blank); a sequence that names no key
-// is passed over. Up to kMaxEntryLength characters: a key beyond them
+// and the mouse are passed over. Up to kMaxEntryLength characters: a key beyond them
 // beeps and is ignored (once for the rest of a paste).
 //
 // A Latin letter with a mark that the code page lacks is stored as its

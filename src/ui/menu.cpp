@@ -9,6 +9,10 @@ namespace stirps {
 
 void LightBarMenu(Toolkit& p) {
   MenuSettings& m = p.menu;
+  // A menu stands only on the answer a routine left beside it: the user
+  // has just asked for it, so the cursor shows that answer's first line
+  // until the bar first moves, and follows the bar from then on.
+  const WindowRecord* answer = p.windows.Top();
   OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
              m.menuExplode);
   LabelWindow(p, Label::TopCentre, m.menuTitle);
@@ -22,7 +26,8 @@ void LightBarMenu(Toolkit& p) {
                      .attr = m.menuAttr,
                      .barAttr = m.menuBarAttr,
                      .frame = m.menuFrame,
-                     .place = ItemPlace::Centred};
+                     .place = ItemPlace::Centred,
+                     .answer = answer};
   const bool chosen = MoveLightBar(p, bar, m.menuChoice);
   m.menuBarLast = m.menuChoice;
   if (!chosen) m.menuChoice = 0;

@@ -6,8 +6,9 @@ namespace stirps {
 struct Toolkit;
 
 // Opens the menu window, moves the bar with the arrow and keypad keys and
-// leaves the item chosen with Enter in menuChoice (0 after Esc). The window
-// is closed again before it returns.
+// the mouse's wheel, and leaves the item chosen with Enter or a click in
+// menuChoice (0 after Esc or a right click). The window is closed again
+// before it returns.
 void LightBarMenu(Toolkit& p);
 
 }  // namespace stirps

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/message_texts.h"
+#include "ui/attention.h"
 #include "ui/attr.h"
 #include "ui/key_input.h"
 #include "ui/toolkit.h"
@@ -13,6 +14,8 @@ void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string
   p.console.Beep();
   OpenWindow(p, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
   CentreInWindow(p, 1, text);
+  // What was wrong, or the hint, is what there is to read meanwhile.
+  if (const WindowRecord* box = p.windows.Top()) AttendToWindow(p.screen, *box);
   WaitSeconds(p, seconds);
   CloseWindow(p);
 }

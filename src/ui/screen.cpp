@@ -30,6 +30,11 @@ void Screen::NewLine() {
   if (image.cursorRow <= kScreenRows) ++image.cursorRow;
 }
 
+void Screen::PlaceAttention(int row, int col) {
+  image.attentionRow = row;
+  image.attentionCol = col;
+}
+
 void Screen::Clear() {
   for (Cell& cell : image.cells) cell = {' ', static_cast<std::uint8_t>(currentAttr)};
   Locate(1, 1);

@@ -24,6 +24,10 @@ class Screen {
   void NewLine();
   // Clears every cell to blanks in the current colours; cursor to 1, 1.
   void Clear();
+  // Where the user's attention is while no entry is being typed (see
+  // ScreenImage); row 0: nowhere in particular.
+  void PlaceAttention(int row, int col);
+  void ClearAttention() { PlaceAttention(0, 0); }
 
   int cursorRow() const { return image.cursorRow; }
   int cursorCol() const { return image.cursorCol; }

@@ -79,6 +79,9 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
   }
   const int n = ++w.windowCount;
   w.records[static_cast<std::size_t>(n)] = {row, col, height, width, attr, frame, shadow, w.poolUsed};
+  // A window opening or closing takes the eye from wherever it was; what
+  // the program waits for next says where it goes.
+  p.screen.ClearAttention();
   QSAVE(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
   w.poolUsed += static_cast<int>(cells);
 
@@ -115,24 +118,31 @@ void CloseWindow(Toolkit& p) {
   }
   const WindowRecord& r = w.records[static_cast<std::size_t>(w.windowCount)];
   const SavedRect rect = SavedRectOf(r.row, r.col, r.height, r.width, r.shadow);
+  p.screen.ClearAttention();
   QREST(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, r.saveStart);
   w.poolUsed = r.saveStart;
   --w.windowCount;
 }
 
+std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::string_view text) {
+  const int r = w.row, c = w.col, h = w.height, wd = w.width;
+  const int len = static_cast<int>(text.size());
+  switch (position) {
+    case Label::TopLeft: return CellPlace{r, c + 2};
+    case Label::TopCentre: return CellPlace{r, CentredColumn(c, c + wd - 1, text)};
+    case Label::TopRight: return CellPlace{r, c + wd - len - 2};
+    case Label::BottomLeft: return CellPlace{r + h - 1, c + 2};
+    case Label::BottomCentre: return CellPlace{r + h - 1, CentredColumn(c, c + wd - 1, text)};
+    case Label::BottomRight: return CellPlace{r + h - 1, c + wd - len - 2};
+  }
+  return std::nullopt;
+}
+
 void LabelWindow(Toolkit& p, Label position, std::string_view text) {
   const WindowRecord* top = p.windows.Top();
   if (top == nullptr) return;
-  const int r = top->row, c = top->col, h = top->height, wd = top->width, a = top->attr;
-  const int len = static_cast<int>(text.size());
-  switch (position) {
-    case Label::TopLeft: QPRINT(p.screen, r, c + 2, text, a); break;
-    case Label::TopCentre: QPRINTC(p.screen, r, c, c + wd - 1, text, a); break;
-    case Label::TopRight: QPRINT(p.screen, r, c + wd - len - 2, text, a); break;
-    case Label::BottomLeft: QPRINT(p.screen, r + h - 1, c + 2, text, a); break;
-    case Label::BottomCentre: QPRINTC(p.screen, r + h - 1, c, c + wd - 1, text, a); break;
-    case Label::BottomRight: QPRINT(p.screen, r + h - 1, c + wd - len - 2, text, a); break;
-    default: break;
+  if (const std::optional<CellPlace> at = LabelPlace(*top, position, text)) {
+    QPRINT(p.screen, at->row, at->col, text, top->attr);
   }
 }
 

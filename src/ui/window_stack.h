@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,11 @@ enum class Opening { AtOnce = 0, Explode = 1 };
 
 // Where LabelWindow writes on the top window's frame.
 enum class Label { TopLeft = 1, TopCentre = 2, TopRight = 3, BottomLeft = 4, BottomCentre = 5, BottomRight = 6 };
+
+// One cell of the screen.
+struct CellPlace {
+  int row, col;
+};
 
 // How a window looks: its attribute (frame, inside and text), frame, shadow
 // and opening.
@@ -72,6 +78,9 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
 bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look);
 void CloseWindow(Toolkit& p);
 void LabelWindow(Toolkit& p, Label position, std::string_view text);
+// Where LabelWindow starts the text on window w's frame; nullopt for a
+// position that writes nothing.
+std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
 void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
 void CentreInWindow(Toolkit& p, int row, std::string_view text);

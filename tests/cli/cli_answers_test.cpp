@@ -243,7 +243,7 @@ TEST(CliHenry, NumbersAndLetters) {
 TEST(CliUsage, HelpVersionAndFaultsOfTheCommandLine) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: stirps\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: stirps [--no-mouse] [--cursor]\n", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("  soundex [NAME...]"), std::string::npos);
   EXPECT_NE(help.out.find("  dm [NAME...]"), std::string::npos);
   EXPECT_EQ(help.err, "");
@@ -266,7 +266,34 @@ TEST(CliUsage, HelpVersionAndFaultsOfTheCommandLine) {
       {{"cousin", "1", "2", "3"}, {2, "", "stirps: cousin takes 2 operands (LEFT TOP), not 3\n" + hint}},
       // A negative number is an operand, not an option.
       {{"birth", "1", "Jan", "1900", "-5", "0", "0"}, {1, "", kBadDate}},
+      // The full-screen program's options change no answer.
+      {{"--no-mouse", "weekday", "--cursor", "4", "Jul", "1776"}, {0, "That date falls on a Thursday\n", ""}},
+      {{"--cursor", "--plain"}, {2, "", "stirps: no command given\n" + hint}},
   });
+}
+
+// The full-screen program runs with no arguments or with its own options
+// alone; anything else is for the command line.
+TEST(CliUsage, TheScreensOptionsAloneAskForTheScreen) {
+  struct Case {
+    std::vector<std::string_view> args;
+    bool screen, noMouse, cursor;
+  } cases[] = {
+      {{}, true, false, false},
+      {{"--no-mouse"}, true, true, false},
+      {{"--cursor"}, true, false, true},
+      {{"--cursor", "--no-mouse", "--cursor"}, true, true, true},
+      {{"--no-mouse", "--plain"}, false, false, false},
+      {{"--cursor", "weekday", "4", "Jul", "1776"}, false, false, false},
+      {{"--no-mouse=yes"}, false, false, false},
+      {{"--help"}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    ScreenOptions options;
+    EXPECT_EQ(AsksForScreen(c.args, options), c.screen) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(options.noMouse, c.noMouse) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(options.cursor, c.cursor) << ::testing::PrintToString(c.args);
+  }
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ class CompletionTest(unittest.TestCase):
         cases = [
             ("stirps s", ["soundex"]),
             ("stirps henry", ["henry", "henry-letter"]),
-            ("stirps -", ["--help", "--version", "--plain"]),
+            ("stirps -", ["--help", "--version", "--plain", "--no-mouse", "--cursor"]),
             ("stirps --p", ["--plain"]),
-            ("stirps weekday --", ["--help", "--version", "--plain"]),
+            ("stirps --n", ["--no-mouse"]),
+            ("stirps weekday --", ["--help", "--version", "--plain", "--no-mouse", "--cursor"]),
             # The MONTH operand, in whatever case it is begun.
             ("stirps weekday 4 J", ["Jan", "Jun", "Jul"]),
             ("stirps weekday 4 ju", ["Jun", "Jul"]),

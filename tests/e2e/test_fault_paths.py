@@ -58,11 +58,11 @@ class TmuxCase(unittest.TestCase):
                 pass
         self.tmux.close()
 
-    def start(self, ready=lambda s: "Move Cursor" in s, what="main menu"):
+    def start(self, ready=lambda s: "Move Cursor" in s, what="main menu", options=""):
         run = tempfile.mkdtemp(dir=self.tmp)  # fresh files for every run of the program
         self.before = os.path.join(run, "before")
         self.after = os.path.join(run, "after")
-        self.tmux.start_program(binary(), self.before, self.after)
+        self.tmux.start_program(f"{binary()} {options}".strip(), self.before, self.after)
         self.tmux.wait_for(ready, what)
         pids = self.tmux.pids()
         self.assertEqual(len(pids), 1, pids)
@@ -107,8 +107,9 @@ class TmuxCase(unittest.TestCase):
         with open(self.before) as b, open(self.after) as a:
             self.assertEqual(b.read(), a.read(), "terminal modes not restored")
         self.assertIn(f"rc={status}", self.tmux.screen())
-        # The cursor is shown again and line wrap is back on.
+        # The cursor is shown again, line wrap is back on, the mouse is the terminal's.
         self.assertEqual(self.tmux.pane("#{cursor_flag} #{wrap_flag}"), "1 1")
+        self.assertEqual(self.tmux.mouse_modes(), "off")
 
 
 class SignalsFromOutside(TmuxCase):
@@ -178,11 +179,13 @@ class StopAndContinue(TmuxCase):
         self.wait_until(lambda: process_state(self.pid) == "T", "the program to stop")
         self.assertEqual(self.tmux.modes()[:4], self.found, "modes not restored while stopped")
         self.assertEqual(self.tmux.pane("#{cursor_flag} #{wrap_flag}"), "1 1")
+        self.assertEqual(self.tmux.mouse_modes(), "off")
         # Something else writes over the screen meanwhile.
         self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2Jsomething else\r\n")
         os.kill(self.pid, signal.SIGCONT)
         self.wait_for_screen(screen, "the screen redrawn as it was")
         self.wait_until(lambda: is_raw(self.tmux.modes()), "raw mode again")
+        self.assertEqual(self.tmux.mouse_modes(), "on")
         self.tmux.type("Down")  # keys work again: the bar moves to Quit
         self.wait_until(lambda: self.bar_row() == 10, "the bar on Quit")
         self.tmux.type("Enter")
@@ -196,10 +199,11 @@ class StopAndContinue(TmuxCase):
         # Meanwhile a shell takes the terminal back, as one would, and
         # writes over the screen.
         self.tmux.set_modes(self.found)
-        self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2J")
+        self.tmux.write_to_pane(b"\x1b[0m\x1b[H\x1b[2J\x1b[?1000l\x1b[?1006l")
         os.kill(self.pid, signal.SIGCONT)
         self.wait_for_screen(screen, "the screen redrawn as it was")
         self.wait_until(lambda: is_raw(self.tmux.modes()), "raw mode again")
+        self.assertEqual(self.tmux.mouse_modes(), "on")
         self.tmux.type("Down", "Enter")
         self.wait_ended(0)
 

@@ -138,6 +138,33 @@ class Tmux:
     def pane(self, fmt):
         return self._run("display-message", "-p", "-t", "t", fmt).stdout.strip()
 
+    def mouse_modes(self):
+        """The pane's mouse reporting: "on" (presses and the wheel, modes
+        1000 and 1006), "off", or the two flags as tmux gives them."""
+        flags = self.pane("#{mouse_any_flag} #{mouse_sgr_flag}")
+        return {"1 1": "on", "0 0": "off"}.get(flags, flags)
+
+    def cursor(self):
+        """The pane's cursor: (row, column) from 1, and whether it is shown."""
+        x, y, shown = self.pane("#{cursor_x} #{cursor_y} #{cursor_flag}").split()
+        return (int(y) + 1, int(x) + 1), shown == "1"
+
+    def mouse(self, row, col, button=0, release=True):
+        """Reports the mouse on a cell (from 1) as a terminal does in SGR
+        form: a press of the button (0 left, 2 right; 64 and 65 the wheel
+        up and down), and its release."""
+        report = f"\x1b[<{button};{col};{row}".encode()
+        self.send_bytes(report + b"M" + (report + b"m" if release else b""))
+
+    def click(self, row, col):
+        self.mouse(row, col)
+
+    def right_click(self, row, col):
+        self.mouse(row, col, button=2)
+
+    def wheel(self, down=True, row=12, col=40):
+        self.mouse(row, col, button=65 if down else 64, release=False)
+
     def modes(self):
         """The pane terminal's modes now, as termios.tcgetattr gives them."""
         fd = os.open(self.pane("#{pane_tty}"), os.O_RDWR | os.O_NOCTTY)

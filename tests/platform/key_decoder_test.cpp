@@ -236,9 +236,7 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
       {"unassigned SS3 key", "\x1bOz"},
       {"a cursor report is not F3", "\x1b[12;5R"},
       {"a device report", "\x1b[?1;2c"},
-      {"SGR mouse report", "\x1b[<0;10;5M"},
-      {"urxvt mouse report", "\x1b[32;10;5M"},
-      {"X10 mouse report, three raw bytes", "\x1b[M !!"},
+      {"urxvt mouse report, a form never asked for", "\x1b[32;10;5M"},
       {"focus in", "\x1b[I"},
       {"modifier out of range", "\x1b[1;17A"},
       {"xterm modifyOtherKeys", "\x1b[27;5;9~"},
@@ -249,6 +247,57 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeystroke) {
     EXPECT_EQ(Decode(c.bytes + "q"), (Keys{kUnnamed, Chr('q')})) << c.what;
   }
   EXPECT_EQ(Decode("\x1b[201~q"), Typed("q"));  // a stray paste end mark is nothing
+}
+
+// A mouse report is a press of the left or right button or a notch of the
+// wheel on a cell, whatever keys are held, or nothing at all; never a key
+// or a keystroke where any key will do. Reports come in SGR form
+// (ESC [ < button ; column ; row, M for a press, m for a release) or, from
+// a terminal without it, as ESC [ M and three bytes, each 32 more.
+TEST(KeyDecoder, MouseReportsAreMouseEventsOrNothing) {
+  using Action = Keystroke::MouseAction;
+  auto mouse = [](Action a, int row, int col) { return Keys{Keystroke::Mouse(a, row, col)}; };
+  const Keys nothing;
+  const Case cases[] = {
+      {"left press", "\x1b[<0;10;5M", mouse(Action::LeftClick, 5, 10)},
+      {"left release", "\x1b[<0;10;5m", nothing},
+      {"right press", "\x1b[<2;1;1M", mouse(Action::RightClick, 1, 1)},
+      {"right release", "\x1b[<2;1;1m", nothing},
+      {"middle press", "\x1b[<1;3;3M", nothing},
+      {"wheel up", "\x1b[<64;40;12M", mouse(Action::WheelUp, 12, 40)},
+      {"wheel down", "\x1b[<65;40;12M", mouse(Action::WheelDown, 12, 40)},
+      {"wheel sideways", "\x1b[<66;40;12M\x1b[<67;40;12M", nothing},
+      {"left with Shift", "\x1b[<4;10;5M", mouse(Action::LeftClick, 5, 10)},
+      {"left with Alt", "\x1b[<8;10;5M", mouse(Action::LeftClick, 5, 10)},
+      {"left with Ctrl", "\x1b[<16;10;5M", mouse(Action::LeftClick, 5, 10)},
+      {"right with Ctrl and Shift", "\x1b[<22;10;5M", mouse(Action::RightClick, 5, 10)},
+      {"wheel with Ctrl", "\x1b[<80;10;5M", mouse(Action::WheelUp, 5, 10)},
+      {"a drag", "\x1b[<32;11;5M", nothing},
+      {"motion, no button", "\x1b[<35;11;5M", nothing},
+      {"back and forward buttons", "\x1b[<128;1;1M\x1b[<129;1;1M", nothing},
+      {"column 224", "\x1b[<0;224;5M", mouse(Action::LeftClick, 5, 224)},
+      {"column 300", "\x1b[<0;300;5M", mouse(Action::LeftClick, 5, 300)},
+      {"row 400", "\x1b[<64;10;400M", mouse(Action::WheelUp, 400, 10)},
+      {"a column of many digits, kept as 9999", "\x1b[<0;12345678901234567890;5M",
+       mouse(Action::LeftClick, 5, 9999)},
+      {"column 0", "\x1b[<0;0;5M", nothing},
+      {"two numbers", "\x1b[<0;10M", nothing},
+      {"four numbers", "\x1b[<0;10;5;1M", nothing},
+      {"an empty number", "\x1b[<;10;5M", nothing},
+      {"older form, left press", "\x1b[M !!", mouse(Action::LeftClick, 1, 1)},
+      {"older form, right press", "\x1b[M\"*%", mouse(Action::RightClick, 5, 10)},
+      {"older form, release", "\x1b[M#*%", nothing},
+      {"older form, wheel down", "\x1b[Ma*%", mouse(Action::WheelDown, 5, 10)},
+      {"older form, its last column", "\x1b[M \xff!", mouse(Action::LeftClick, 1, 223)},
+      {"two presses in a burst", "\x1b[<0;1;2M\x1b[<0;1;2m\x1b[<0;3;4M",
+       {Keystroke::Mouse(Action::LeftClick, 2, 1), Keystroke::Mouse(Action::LeftClick, 4, 3)}},
+      {"in a paste", "\x1b[200~a\x1b[<0;1;1Mb\x1b[201~", PastedText("ab")},
+  };
+  for (const Case& c : cases) {
+    Keys expected = c.keys;
+    expected.push_back(Chr('q'));  // each report taken whole
+    EXPECT_EQ(Decode(c.bytes + "q"), expected) << c.what;
+  }
 }
 
 TEST(KeyDecoder, PlainKeys) {

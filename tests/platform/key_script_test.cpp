@@ -45,6 +45,16 @@ TEST(KeyScript, PastesAsABracketedPaste) {
   EXPECT_THROW(ParseKeyScript("<Paste><Up></Paste>"), KeyScriptError);
 }
 
+TEST(KeyScript, TheMouseAsATerminalReportsIt) {
+  using Action = Keystroke::MouseAction;
+  EXPECT_EQ(ParseKeyScript("<Click 5,10><RightClick 25,80><WheelUp><WheelDown 12,40>x"),
+            (Keys{Keystroke::Mouse(Action::LeftClick, 5, 10), Keystroke::Mouse(Action::RightClick, 25, 80),
+                  Keystroke::Mouse(Action::WheelUp, 1, 1), Keystroke::Mouse(Action::WheelDown, 12, 40), Chr('x')}));
+  for (const char* bad : {"<Click>", "<Click 5>", "<Click 0,5>", "<Click 5,x>", "<RightClick 5,10,1>"}) {
+    EXPECT_THROW(ParseKeyScript(bad), KeyScriptError) << bad;
+  }
+}
+
 TEST(KeyScript, UnknownNameIsNamedInTheError) {
   try {
     ParseKeyScript("a<Bogus>b");

@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,17 +22,20 @@
 #include "platform/terminal_modes.h"
 #include "platform/type_ahead.h"
 #include "support/keystrokes.h"
+#include "support/scoped_variable.h"
 
 namespace stirps {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Chr;
+using testing::ScopedVariable;
 using testing::Keys;
 using testing::Typed;
 
 // A pty of 80 x 25 whose slave side is the console's terminal; the test
-// types on the master side and reads what the console wrote there.
+// types on the master side and reads what the console wrote there. The
+// terminal is an xterm, which reports the mouse, unless a test says else.
 class PtyConsole : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +55,7 @@ class PtyConsole : public ::testing::Test {
   TerminalConsole& Console() {
     if (!console_) {
       std::string error;
-      console_ = TerminalConsole::Open(error, slave_, slave_);
+      console_ = TerminalConsole::Open(error, options_, slave_, slave_);
       EXPECT_TRUE(console_) << error;
       console_->Start();
     }
@@ -76,6 +81,10 @@ class PtyConsole : public ::testing::Test {
 
   int master_ = -1, slave_ = -1;
   termios found_{};
+  ScopedVariable term_{"TERM", "xterm-256color"};
+  ScopedVariable noMouse_{kNoMouseVariable, nullptr};
+  ScopedVariable cursor_{kCursorVariable, nullptr};
+  TerminalOptions options_;
   std::unique_ptr<TerminalConsole> console_;
   std::string output_;
 };
@@ -135,6 +144,69 @@ TEST_F(PtyConsole, KeysBeyondTheTypeAheadAreRefusedWithABeep) {
   for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), Chr('a')) << i;
   Type("b");
   EXPECT_EQ(Console().ReadKey(), Chr('b'));  // the last key typed was refused, not kept
+}
+
+const std::string kWheelDown = "\x1b[<65;10;5M";
+const Keystroke kLeftClick = Keystroke::Mouse(Keystroke::MouseAction::LeftClick, 5, 10);
+
+TEST_F(PtyConsole, TheMouseIsKeptOnlyWhileAKeyIsAwaited) {
+  Console();
+  // Typed during a timed wait, a click is for a screen about to change:
+  // dropped, while the keys around it stay queued.
+  Type("a\x1b[<0;10;5Mb");
+  Console().Wait(0.1);
+  EXPECT_EQ(Read(2), Typed("ab"));
+  Type("\x1b[<0;10;5M\x1b[<0;10;5mc");
+  EXPECT_EQ(Read(2), (Keys{kLeftClick, Chr('c')}));
+}
+
+TEST_F(PtyConsole, AFloodOfTheWheelNeverFillsTheTypeAhead) {
+  Console();
+  std::string typed(TypeAhead::kKeys / 2, 'a');
+  for (int i = 0; i < 100; ++i) typed += kWheelDown;
+  typed += std::string(TypeAhead::kKeys / 2, 'a');
+  Type(typed);
+  Console().Wait(0.2);
+  EXPECT_EQ(Count(Output(), "\a"), 0u) << "the buffer was full";
+  for (std::size_t i = 0; i < TypeAhead::kKeys; ++i) ASSERT_EQ(Console().ReadKey(), Chr('a')) << i;
+}
+
+TEST_F(PtyConsole, WithoutTheMouseNoMouseModeIsEverSent) {
+  struct Case {
+    const char* what;
+    bool mouseOption;
+    const char* noMouse;
+    const char* term;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"an xterm", true, nullptr, "xterm-256color", true},
+      {"--no-mouse", false, nullptr, "xterm-256color", false},
+      {"STIRPS_NO_MOUSE", true, "1", "xterm-256color", false},
+      {"STIRPS_NO_MOUSE set to nothing", true, "", "xterm-256color", false},
+      {"the Linux console", true, nullptr, "linux", false},
+      {"a terminal without kmous", true, nullptr, "vt220", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScopedVariable term("TERM", c.term), noMouse(kNoMouseVariable, c.noMouse);
+    options_.mouse = c.mouseOption;
+    console_.reset();
+    Output();
+    output_.clear();
+    Console().Show(Saying("a frame"), FrameKind::Still);
+    Console().Wait(0);
+    // A report that comes all the same is no key either.
+    Type("\x1b[<0;10;5Mx");
+    EXPECT_EQ(Read(1), c.sent ? (Keys{kLeftClick}) : Typed("x"));
+    Console().Restore(false);
+    const std::string out = Output();
+    EXPECT_EQ(out.find("\x1b[?1000h\x1b[?1006h") != std::string::npos, c.sent) << out;
+    EXPECT_EQ(out.find("\x1b[?1000l\x1b[?1006l") != std::string::npos, c.sent) << out;
+    if (!c.sent) {
+      EXPECT_EQ(out.find("\x1b[?100"), std::string::npos) << out;
+    }
+  }
 }
 
 TEST_F(PtyConsole, ABurstOfKeysCostsOneFrameAndOneBell) {
@@ -205,7 +277,7 @@ TEST_F(PtyConsole, AStackOverflowStillPutsTheTerminalBack) {
   termios now{};
   ASSERT_EQ(tcgetattr(slave_, &now), 0);
   EXPECT_EQ(now.c_lflag, found_.c_lflag) << "left raw";
-  EXPECT_NE(Output().find(RestoreSequence(kScreenRows, 1)), std::string::npos) << "restore not written";
+  EXPECT_NE(Output().find(RestoreSequence(kScreenRows, 1, Mouse::On)), std::string::npos) << "restore not written";
 }
 #endif
 

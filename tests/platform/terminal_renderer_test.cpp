@@ -280,16 +280,36 @@ Look Wanted(Colours colours, const Cell& cell) {
   return l;
 }
 
+// Where the terminal's cursor should be, and whether it should be seen: at
+// an entry, shown; else at the place of the user's attention, shown only
+// when the renderer shows it there; else hidden anywhere (row 0).
+struct WantedCursor {
+  int row = 0, col = 0;
+  bool shown = false;
+};
+
+WantedCursor CursorOf(const ScreenImage& want, bool attentionShown) {
+  if (want.cursorVisible && ScreenImage::OnScreen(want.cursorRow, want.cursorCol)) {
+    return {want.cursorRow, want.cursorCol, true};
+  }
+  if (ScreenImage::OnScreen(want.attentionRow, want.attentionCol)) {
+    return {want.attentionRow, want.attentionCol, attentionShown};
+  }
+  return {};
+}
+
 // Where the terminal first looks different from the wanted screen, or ""
 // when it looks the same. A blank shows only its background, blink and
 // reverse video: its foreground cannot be seen, except under a visible
 // cursor, which some terminals draw in that colour. The cursor's place and
 // visibility count too.
-std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, Colours colours = Colours::Ansi) {
+std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, Colours colours = Colours::Ansi,
+                            bool attentionShown = false) {
+  const WantedCursor cursor = CursorOf(want, attentionShown);
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenCols; ++c) {
       const Look x = term.At(r, c), y = Wanted(colours, want.At(r, c));
-      const bool underCursor = want.cursorVisible && r == want.cursorRow && c == want.cursorCol;
+      const bool underCursor = cursor.shown && r == cursor.row && c == cursor.col;
       bool same = x.ch == y.ch && x.bg == y.bg && x.blink == y.blink && x.reverse == y.reverse;
       if (x.ch != ' ' || underCursor) same = same && x.fg == y.fg && x.bold == y.bold && !x.erased;
       if (!same) {
@@ -300,9 +320,8 @@ std::string FirstDifference(const TerminalModel& term, const ScreenImage& want, 
     }
   }
   if (const std::string outside = term.Outside(); !outside.empty()) return outside;
-  const bool cursorWanted = want.cursorVisible && ScreenImage::OnScreen(want.cursorRow, want.cursorCol);
-  if (term.cursorVisible != cursorWanted) return cursorWanted ? "cursor hidden" : "cursor shown";
-  if (cursorWanted && (term.row != want.cursorRow || term.col != want.cursorCol)) {
+  if (term.cursorVisible != cursor.shown) return cursor.shown ? "cursor hidden" : "cursor shown";
+  if (cursor.row > 0 && (term.row != cursor.row || term.col != cursor.col)) {
     return "cursor at " + std::to_string(term.row) + "," + std::to_string(term.col);
   }
   return "";
@@ -365,6 +384,9 @@ void ChangeAtRandom(std::mt19937& rng, ScreenImage& want) {
   want.cursorVisible = rng() % 2 == 0;
   want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
   want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+  const bool attention = rng() % 3 != 0;
+  want.attentionRow = attention ? 1 + static_cast<int>(rng() % kScreenRows) : 0;
+  want.attentionCol = attention ? 1 + static_cast<int>(rng() % kScreenCols) : 0;
 }
 
 // The terminal sizes each kind is checked at: the screen's own, and
@@ -391,19 +413,22 @@ TEST(TerminalRenderer, FirstFrameDrawsEverythingAndLaterFramesOnlyChanges) {
 TEST(TerminalRenderer, RandomChangesLeaveTheTerminalShowingTheScreen) {
   for (const Kind& kind : Kinds()) {
     for (const Size size : kSizes) {
-      SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows));
-      std::mt19937 rng(7);
-      TerminalRenderer r(kind.traits);
-      r.SetTerminalSize(size.rows, size.cols);
-      TerminalModel term(kind.features, size.rows, size.cols);
-      ScreenImage want = BlueScreen();
-      for (int round = 0; round < 150; ++round) {
-        ChangeAtRandom(rng, want);
-        std::string out;
-        r.Render(want, out);
-        term.Apply(out);
-        ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
-        if (round % 50 == 49) r.Invalidate();  // as after a resize: a full redraw must still be right
+      for (const bool attentionShown : {false, true}) {
+        SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows) +
+                     (attentionShown ? ", --cursor" : ""));
+        std::mt19937 rng(7);
+        TerminalRenderer r(kind.traits, attentionShown);
+        r.SetTerminalSize(size.rows, size.cols);
+        TerminalModel term(kind.features, size.rows, size.cols);
+        ScreenImage want = BlueScreen();
+        for (int round = 0; round < 150; ++round) {
+          ChangeAtRandom(rng, want);
+          std::string out;
+          r.Render(want, out);
+          term.Apply(out);
+          ASSERT_EQ(FirstDifference(term, want, kind.traits.colours, attentionShown), "") << "round " << round;
+          if (round % 50 == 49) r.Invalidate();  // as after a resize: a full redraw must still be right
+        }
       }
     }
   }
@@ -411,27 +436,76 @@ TEST(TerminalRenderer, RandomChangesLeaveTheTerminalShowingTheScreen) {
 
 TEST(TerminalRenderer, MovingTheMenuBarIsCheap) {
   // A menu bar moving from one item to the next: 28 cells change colour on
-  // each of two rows.
+  // each of two rows, and the cursor follows it to the item's first letter.
   TerminalRenderer r(TerminalTraits{});
+  TerminalModel term(Features{});
   ScreenImage before = BlueScreen();
   for (int row = 3; row <= 10; ++row) {
     for (int col = 3; col <= 30; ++col) before.At(row, col) = {' ', 0x0F};
   }
-  const std::string item = "            Help            ";
+  const std::string items[] = {"            Help            ", "            Quit            "};
   for (int col = 3; col <= 30; ++col) {
-    before.At(9, col).ch = static_cast<std::uint8_t>(item[static_cast<std::size_t>(col - 3)]);
-    before.At(9, col).attr = 0x70;
+    before.At(9, col) = {static_cast<std::uint8_t>(items[0][static_cast<std::size_t>(col - 3)]), 0x70};
+    before.At(10, col).ch = static_cast<std::uint8_t>(items[1][static_cast<std::size_t>(col - 3)]);
   }
+  before.attentionRow = 9;
+  before.attentionCol = 15;
   std::string out;
   r.Render(before, out);
+  term.Apply(out);
   ScreenImage after = before;
   for (int col = 3; col <= 30; ++col) {
     after.At(9, col).attr = 0x0F;
     after.At(10, col).attr = 0x70;
   }
+  after.attentionRow = 10;
   out.clear();
   r.Render(after, out);
+  term.Apply(out);
   EXPECT_LE(out.size(), 100u) << out;
+  EXPECT_EQ(FirstDifference(term, after), "") << out;
+}
+
+// The cursor shows at an entry; where the user's attention is otherwise,
+// it is placed hidden, or shown with --cursor; with no such place it is
+// hidden and goes nowhere.
+TEST(TerminalRenderer, TheCursorGoesWhereTheAttentionIs) {
+  for (const bool attentionShown : {false, true}) {
+    SCOPED_TRACE(attentionShown ? "--cursor" : "hidden");
+    TerminalRenderer r(kXterm, attentionShown);
+    TerminalModel term;
+    ScreenImage want = BlueScreen();
+    want.At(9, 15) = {'H', 0x70};
+    const struct Frame {
+      const char* what;
+      bool entry;
+      int attentionRow, attentionCol;
+      bool shown;
+      int row, col;  // where the terminal's cursor is then; 0: wherever drawing left it
+    } frames[] = {
+        {"a menu item", false, 9, 15, attentionShown, 9, 15},
+        {"an entry", true, 9, 15, true, 18, 32},
+        {"a page's footer", false, 24, 28, attentionShown, 24, 28},
+        {"nowhere", false, 0, 0, false, 0, 0},
+    };
+    for (const Frame& f : frames) {
+      want.cursorVisible = f.entry;
+      want.cursorRow = 18;
+      want.cursorCol = 32;
+      want.attentionRow = f.attentionRow;
+      want.attentionCol = f.attentionCol;
+      want.At(12, 12).ch ^= 1;  // something to draw elsewhere first
+      std::string out;
+      r.Render(want, out);
+      term.Apply(out);
+      EXPECT_EQ(FirstDifference(term, want, Colours::Ansi256, attentionShown), "") << f.what;
+      EXPECT_EQ(term.cursorVisible, f.shown) << f.what;
+      if (f.row > 0) {
+        EXPECT_EQ(term.row, f.row) << f.what;
+        EXPECT_EQ(term.col, f.col) << f.what;
+      }
+    }
+  }
 }
 
 TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
@@ -442,7 +516,7 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
   for (const Kind& kind : Kinds()) {
     SCOPED_TRACE(kind.name);
     std::mt19937 rng(11);
-    TerminalRenderer r(kind.traits);
+    TerminalRenderer r(kind.traits, true);  // --cursor: the place of attention shows the cursor too
     r.SetTerminalSize(kScreenRows, 100);
     TerminalModel term(kind.features, kScreenRows, 100);
     constexpr std::uint8_t kAttrs[] = {0x1F, 0x17, 0x10, 0x4F, 0x40, 0x0E, 0x07, 0x9F};
@@ -459,10 +533,12 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
       want.cursorVisible = rng() % 3 != 0;
       want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
       want.cursorCol = 1 + static_cast<int>(rng() % kScreenCols);
+      want.attentionRow = 1 + static_cast<int>(rng() % kScreenRows);
+      want.attentionCol = 1 + static_cast<int>(rng() % kScreenCols);
       std::string out;
       r.Render(want, out);
       term.Apply(out);
-      ASSERT_EQ(FirstDifference(term, want, kind.traits.colours), "") << "round " << round;
+      ASSERT_EQ(FirstDifference(term, want, kind.traits.colours, true), "") << "round " << round;
     }
   }
 }

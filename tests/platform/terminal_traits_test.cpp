@@ -9,9 +9,12 @@
 #include "known_terminals.h"
 #include "platform/terminal_traits.h"
 #include "platform/terminfo.h"
+#include "support/scoped_variable.h"
 
 namespace stirps {
 namespace {
+
+using testing::ScopedVariable;
 
 TEST(TerminalTraits, RealEntriesAreReadAsDeclaredAndUsedOnlyForWhatTheyDeclare) {
   for (const KnownTerminal& t : kKnownTerminals) {
@@ -72,22 +75,6 @@ TEST(TerminalTraits, NoColorAndColortermChooseAmongTheEntrysColours) {
     EXPECT_EQ(TraitsFor(row.entry, "some-term", row.noColor, row.colorTerm).colours, row.colours) << row.what;
   }
 }
-
-// Sets an environment variable for the life of the object (null: unset).
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* was = std::getenv(name)) was_ = was;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { was_ ? setenv(name_, was_->c_str(), 1) : unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
-};
 
 TEST(TerminalTraits, ThisTerminalIsItsTermsEntry) {
   {

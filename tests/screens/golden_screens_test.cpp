@@ -190,6 +190,10 @@ std::string Differences(const std::string& expected, const std::string& actual) 
     const std::string a = i < want.size() ? want[i] : "";
     const std::string b = i < got.size() ? got[i] : "";
     if (a == b) continue;
+    if (i >= static_cast<std::size_t>(2 * kScreenRows)) {
+      out << "the cursor:\n  expected |" << a << "|\n  actual   |" << b << "|\n";
+      continue;
+    }
     const bool text = i < static_cast<std::size_t>(kScreenRows);
     const std::size_t row = text ? i + 1 : i + 1 - kScreenRows;
     const auto split = text ? Cells : AttrCells;
@@ -218,7 +222,7 @@ TEST_P(GoldenScreen, MatchesItsFile) {
     ASSERT_FALSE(waits.empty()) << "states.txt:" << state.line << ": its keys lead to no timed wait";
     shown = &waits.back();
   }
-  const std::string actual = ScreenText(*shown, true);
+  const std::string actual = ScreenText(*shown, true, true);
   const fs::path screenFile = kScreensDir / (state.name + kScreenSuffix);
   const fs::path pictureFile = kPicturesDir / (state.name + kPictureSuffix);
   if (Updating()) {

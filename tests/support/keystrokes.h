@@ -22,6 +22,12 @@ inline void PrintTo(const Keystroke& k, std::ostream* os) {
     case Keystroke::Kind::Unnamed:
       *os << "unnamed";
       return;
+    case Keystroke::Kind::Mouse: {
+      constexpr const char* kActions[] = {"left click", "right click", "wheel up", "wheel down"};
+      *os << kActions[static_cast<int>(k.action())] << " at " << static_cast<int>(k.row) << ","
+          << static_cast<int>(k.col);
+      return;
+    }
   }
 }
 

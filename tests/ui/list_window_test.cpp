@@ -120,6 +120,37 @@ TEST_F(ListWindowTest, EnterChoosesEscLeavesTheScreenAsBefore) {
   EXPECT_EQ(h.ui.windows.windowCount, 0);
 }
 
+// A click chooses the item in view on its row, however far the list has
+// scrolled; the wheel moves the bar as the arrows do; a right click is Esc.
+TEST_F(ListWindowTest, TheMouseChoosesAndScrollsAsTheKeysDo) {
+  std::string wheeledPastTheLastRow;
+  for (int i = 0; i < 17; ++i) wheeledPastTheLastRow += "<WheelDown>";
+  const struct {
+    std::string keys;
+    int first, chosen;
+  } cases[] = {
+      {"<Click 7,35>", 1, 3},
+      {"<Click 5,30>", 25, 9},    // items 9 to 25 in view
+      {"<Click 21,48>", 25, 25},
+      {"<Click 3,35><Click 23,35><Click 5,29><Click 5,49><Click 4,35><Enter>", 1, 1},  // no item there
+      {"<WheelUp><Enter>", 1, 30},
+      {wheeledPastTheLastRow + "<Click 5,35>", 1, 2},
+      {"<RightClick 7,35>", 1, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.keys, c.first), c.chosen) << c.keys << " from " << c.first;
+}
+
+// While the list waits, the cursor stands hidden on the first letter of
+// the item under the bar.
+TEST_F(ListWindowTest, TheCursorStandsOnTheItemUnderTheBar) {
+  ASSERT_EQ(Choose("<Down><Down>"), -1);
+  EXPECT_EQ(h.console.lastShown().attentionRow, 7);
+  EXPECT_EQ(h.console.lastShown().attentionCol, 30);
+  ASSERT_EQ(Choose("", 25), -1);
+  EXPECT_EQ(h.console.lastShown().attentionRow, 21);
+  EXPECT_FALSE(h.console.lastShown().cursorVisible);
+}
+
 TEST_F(ListWindowTest, AListThatFitsHasNoPointers) {
   items.resize(3);
   ASSERT_EQ(Choose("<Up>"), -1);

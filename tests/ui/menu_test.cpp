@@ -102,6 +102,84 @@ TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
   EXPECT_EQ(typed, std::string("H\0", 2));
 }
 
+// The menu stands at row 2, column 2, 30 wide: item i on row 2 + i, the
+// bar from column 3 to 30. A left click on an item chooses it; anywhere
+// else it does nothing. The wheel moves the bar a notch an item, wrapping
+// as the arrows do; a right click is Esc.
+TEST_F(MenuTest, TheMouseChoosesAsTheKeysDo) {
+  const Case cases[] = {
+      {"<Click 5,17>", 4, 3},          {"<Click 5,3>", 7, 3},          {"<Click 5,30>", 1, 3},
+      {"<Click 3,10>", 4, 1},          {"<Click 10,10>", 4, 8},        {"<Click 6,17>", 4, 4},
+      {"<Click 5,2><Enter>", 4, 4},    {"<Click 5,31><Enter>", 4, 4},  // the frame
+      {"<Click 2,10><Enter>", 4, 4},   {"<Click 11,10><Enter>", 4, 4},
+      {"<Click 5,32><Enter>", 4, 4},   {"<Click 5,50><Enter>", 4, 4},  // the shadow, the screen beyond
+      {"<Click 5,255><Enter>", 4, 4},  {"<Click 25,80><Enter>", 4, 4},
+      {"<WheelDown><Enter>", 4, 5},    {"<WheelUp><Enter>", 4, 3},     {"<WheelDown 20,70><Enter>", 4, 5},
+      {"<WheelUp><Enter>", 1, 8},      {"<WheelDown><Enter>", 8, 1},
+      {"<WheelDown><WheelDown><Click 3,10>", 4, 1},
+      {"<RightClick 5,17>", 4, 0},     {"<RightClick 25,80>", 4, 0},
+  };
+  ExpectChoices(cases);
+}
+
+// Whatever chose, the bar is remembered as Enter and Esc leave it.
+TEST_F(MenuTest, AClickLeavesTheBarWhereArrowsAndEnterWould) {
+  EXPECT_EQ(Choose("<Click 7,17>", 2), 5);
+  EXPECT_EQ(h.ui.menu.menuBarLast, 5);
+  EXPECT_EQ(Choose("<Down><Down><Down><Enter>", 2), 5);
+  EXPECT_EQ(h.ui.menu.menuBarLast, 5);
+  EXPECT_EQ(Choose("<WheelDown><RightClick 7,17>", 2), 0);
+  EXPECT_EQ(h.ui.menu.menuBarLast, 3);
+}
+
+// Where the menu waits, the cursor stands hidden on the first letter of
+// the item under the bar: an item of L letters starts at column
+// 17 - L div 2.
+TEST_F(MenuTest, TheCursorStandsOnTheHighlightedItem) {
+  MenuSettings& m = h.ui.menu;
+  m.menuItems[1] = "Ab";                    // column 16
+  m.menuItems[2] = "Soundex Information ";  // 7
+  m.menuItems[3] = "Land Measurement Conversions";  // 3
+  struct Row {
+    const char* keys;
+    int in, row, col;
+  } rows[] = {
+      {"", 1, 3, 16},          {"<Down>", 1, 4, 7},  {"<Down><Down>", 1, 5, 3}, {"<WheelDown>", 2, 5, 3},
+      {"<Up>", 1, 10, 14},     {"x", 3, 5, 3},
+  };
+  for (const Row& r : rows) {
+    h.Keys(r.keys);
+    m.menuChoice = r.in;
+    ASSERT_EQ(h.Run(LightBarMenu), RunEnd::WaitingForKey) << r.keys;
+    const ScreenImage& shown = h.console.lastShown();
+    EXPECT_FALSE(shown.cursorVisible) << r.keys;
+    EXPECT_EQ(shown.attentionRow, r.row) << r.keys;
+    EXPECT_EQ(shown.attentionCol, r.col) << r.keys;
+    CloseWindow(h.ui);
+  }
+}
+
+// Beside an answer the routine left open, the cursor stands on the
+// answer's first letter until the bar first moves.
+TEST_F(MenuTest, BesideAnAnswerTheCursorStandsOnItUntilTheBarMoves) {
+  OpenWindow(h.ui, {.row = 2, .col = 41, .height = 4, .width = 36}, {.attr = FNattr(14, 0)});
+  CentreInWindow(h.ui, 2, "Soundex code for Smith is S530");
+  struct Row {
+    const char* keys;
+    int row, col;
+  } rows[] = {
+      {"", 4, 44}, {"x", 4, 44}, {"<Down>", 10, 14}, {"<Down><Up>", 9, 14},
+  };
+  for (const Row& r : rows) {
+    h.Keys(r.keys);
+    h.ui.menu.menuChoice = 7;
+    ASSERT_EQ(h.Run(LightBarMenu), RunEnd::WaitingForKey) << r.keys;
+    EXPECT_EQ(h.console.lastShown().attentionRow, r.row) << r.keys;
+    EXPECT_EQ(h.console.lastShown().attentionCol, r.col) << r.keys;
+    CloseWindow(h.ui);
+  }
+}
+
 TEST_F(MenuTest, DefaultOfZeroMeansTheFirstItem) {
   h.ui.menu.menuDefault = 0;
   EXPECT_EQ(Choose("<Enter>"), 1);

@@ -2,6 +2,8 @@
 // as before; and the pause for one key.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "support/harness.h"
 #include "support/screen_reading.h"
 #include "ui/attr.h"
@@ -55,6 +57,10 @@ TEST(MessageBoxes, EachBeepsShowsTwoSecondsAndRestores) {
     EXPECT_EQ(view.Text(c.row + 2, 20 + c.width, 1), "╝");
     EXPECT_EQ(view.Attr(c.row + 1, 22), FNattr(15, 6));
     EXPECT_EQ(view.Attr(c.row + 3, 23), 0);  // shadow
+    // The cursor, hidden, on the message's first character meanwhile.
+    EXPECT_FALSE(shown.cursorVisible);
+    EXPECT_EQ(shown.attentionRow, c.row + 1);
+    EXPECT_EQ(view.Text(shown.attentionRow, shown.attentionCol, static_cast<int>(std::strlen(c.text))), c.text);
   }
 }
 
@@ -83,10 +89,16 @@ TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   ASSERT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
+  // While it waited, the cursor stood hidden on the footer's first letter.
+  const ScreenImage& shown = h.console.lastShown();
+  EXPECT_FALSE(shown.cursorVisible);
+  EXPECT_EQ(shown.attentionRow, 22);
+  EXPECT_EQ(shown.attentionCol, 28);
 }
 
-// Any key ends the wait, whole and alone, and pasted text is no key.
-TEST(PauseForKey, AnyKeystrokeButPastedText) {
+// Any key or a left click ends the wait, whole and alone; pasted text, the
+// wheel and the right button are no key.
+TEST(PauseForKey, AnyKeystrokeOrALeftClickButPastedText) {
   struct Case {
     const char* keys;
     std::size_t left;  // keys left after the wait
@@ -94,6 +106,8 @@ TEST(PauseForKey, AnyKeystrokeButPastedText) {
       {"<Alt-P>z", 1},  {"<Shift-Tab>z", 1}, {"<Centre>z", 1}, {"<Ctrl-F5>z", 1},
       {"<Unknown>z", 1}, {"<Alt-Enter>z", 1}, {"♪z", 1},
       {"<Paste>Smith<Enter>Jones</Paste><Esc>z", 1},
+      {"<Click 12,40>z", 1}, {"<Click 1,1>z", 1}, {"<Click 25,255>z", 1},  // anywhere, even far off the screen
+      {"<WheelUp><WheelDown><RightClick 12,40>z", 0},
   };
   for (const auto& c : cases) {
     Harness h(c.keys);

@@ -40,6 +40,7 @@ TEST(LineEditor, EditingKeys) {
       {"a<F1><Del><Enter>", std::string("a\0\0", 3)},
       {"Smith<Alt-x><Enter>", std::string("Smith\0", 6)},  // Alt is no Esc
       {"1<Unknown>2<Enter>", "12"},          // a sequence that names no key is passed over
+      {"Sm<Click 13,40><RightClick 3,3><WheelUp><WheelDown 13,20>ith<Enter>", "Smith"},  // so is the mouse
       {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
       {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
@@ -148,6 +149,19 @@ TEST(LineEditor, EscClearsAScrolledField) {
   EXPECT_EQ(f.Type(), RunEnd::WaitingForKey);
   EXPECT_EQ(f.h.Text(13, 51, 11), "x         |");
   EXPECT_EQ(f.h.console.lastShown().cursorCol, 52);
+}
+
+// A click or the wheel changes nothing in an entry, nor ends it.
+TEST(LineEditor, TheMouseLeavesTheEntryAsItWas) {
+  Harness typed("ab");
+  typed.ui.screen.Locate(13, 32);
+  ASSERT_EQ(typed.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  Harness clicked("ab<Click 13,32><Click 13,40><RightClick 13,33><WheelUp><WheelDown>");
+  clicked.ui.screen.Locate(13, 32);
+  ASSERT_EQ(clicked.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(clicked.console.lastShown().cells, typed.console.lastShown().cells);
+  EXPECT_TRUE(clicked.console.lastShown().cursorVisible);
+  EXPECT_EQ(clicked.console.lastShown().cursorCol, 34);
 }
 
 TEST(LineEditor, CursorShowsWhileTyping) {
