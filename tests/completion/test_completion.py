@@ -15,8 +15,8 @@ BINARY = os.environ.get("STIRPS_BINARY", "stirps")
 DRIVER = r'''
 source "$1" || exit 1
 shift
-read -ra spec <<<"$(complete -p stirps)" || exit 1
-for ((i = 0; i < ${#spec[@]}; i++)); do [[ ${spec[i]} == -F ]] && function=${spec[i + 1]}; done
+read -ra registration <<<"$(complete -p stirps)" || exit 1
+for ((i = 0; i < ${#registration[@]}; i++)); do [[ ${registration[i]} == -F ]] && function=${registration[i + 1]}; done
 COMP_WORDS=("$@")
 COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
 COMP_LINE="$*"
