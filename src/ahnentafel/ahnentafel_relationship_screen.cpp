@@ -27,30 +27,30 @@ struct NumberPair {
 
 // Asks for the pair until it is valid and descending. A bad descendant
 // keeps the ancestor; every other refusal starts again from the ancestor.
-NumberPair ReadPair(Toolkit& p) {
+NumberPair ReadPair(Toolkit& ui) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
-    BlankPromptRow(p, kDescendantRow, kEntryBlanks);
-    const double ancestor = PromptForNumber(p, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
+    BlankPromptRow(ui, kDescendantRow, kEntryBlanks);
+    const double ancestor = PromptForNumber(ui, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
     if (!IsAcceptedAncestorNo(ancestor)) {
-      ShowInvalidNumber(p);
+      ShowInvalidNumber(ui);
       continue;
     }
-    p.messages.ancestorText = NumberText(ancestor);
+    ui.messages.ancestorText = NumberText(ancestor);
 
     // The row is blanked before each try so that no digit of a refused
     // entry is left standing after a shorter one.
     const double descendant = AskForNumber(
-        p, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
+        ui, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
-    p.messages.descendantText = NumberText(descendant);
+    ui.messages.descendantText = NumberText(descendant);
     switch (CheckPair(pair.ancestorNo, pair.descendantNo)) {
       case PairCheck::AncestorNotLarger:
-        ShowAncestorMustBeLarger(p);
+        ShowAncestorMustBeLarger(ui);
         break;
       case PairCheck::NotDescended:
-        ShowNotDescended(p);
+        ShowNotDescended(ui);
         break;
       case PairCheck::Accepted:
         return pair;
@@ -60,21 +60,21 @@ NumberPair ReadPair(Toolkit& p) {
 
 }  // namespace
 
-void AhnentafelRelationship(Toolkit& p) {
+void AhnentafelRelationship(Toolkit& ui) {
   namespace page = ahnentafel_relationship_page;
-  OpenIntroduction(p, {.height = 6}, page::kTitle, page::kHelpLines);
-  DrawInputPanel(p, 15, 2);
+  OpenIntroduction(ui, {.height = 6}, page::kTitle, page::kHelpLines);
+  DrawInputPanel(ui, 15, 2);
 
-  const NumberPair pair = ReadPair(p);
+  const NumberPair pair = ReadPair(ui);
   const std::vector<std::string> rows =
       RelationshipRows(RelationshipOf(pair.ancestorNo, pair.descendantNo), page::kAnswerColumns);
 
-  CloseWindow(p);
-  OpenResultWindow(p, {.row = 2,
+  CloseWindow(ui);
+  OpenResultWindow(ui, {.row = 2,
                        .col = 34,
                        .height = static_cast<int>(rows.size()) + kFrameRows,
                        .width = page::kAnswerColumns + kFrameColumns});
-  for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, rows[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(ui, static_cast<int>(i) + 1, rows[i]);
 }
 
 }  // namespace stirps

@@ -21,8 +21,8 @@ namespace stirps {
 namespace {
 
 // One age part: asked on its own row until accepted.
-double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepted)(double)) {
-  return AskForNumber(p, {.row = p.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
+double ReadAgePart(Toolkit& ui, int line, std::string_view prompt, bool (*accepted)(double)) {
+  return AskForNumber(ui, {.row = ui.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
 }
 
 constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}; }
@@ -56,13 +56,13 @@ std::string ReadYearEntry(Toolkit& ui) {
   return PromptForEntry(ui, prompt.row, prompt.blanks, prompt.text);
 }
 
-void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
+void ReadDate(Toolkit& ui, const StartupTables& tables, DateState& dates) {
   for (;;) {
-    const auto [day, month] = ReadDayAndMonth(p, tables, DayFitsMonth);
-    const double year = AskForNumber(p, YearPrompt(p.work.panelTop), YearAccepted, ShowInvalidDate);
-    if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
+    const auto [day, month] = ReadDayAndMonth(ui, tables, DayFitsMonth);
+    const double year = AskForNumber(ui, YearPrompt(ui.work.panelTop), YearAccepted, ShowInvalidDate);
+    if (year < kFirstNewStyleYear) ShowOldStyleWarning(ui);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
-      ShowInvalidDate(p);
+      ShowInvalidDate(ui);
       continue;
     }
 
@@ -73,16 +73,16 @@ void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   }
 }
 
-void ReadAgeYears(Toolkit& p, DateState& dates) { dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
+void ReadAgeYears(Toolkit& ui, DateState& dates) { dates.ageYears = ReadAgePart(ui, 4, "Number of years old: "_cp, AgeYearsAccepted); }
 
-void ReadAgeMonths(Toolkit& p, DateState& dates) {
-  dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
+void ReadAgeMonths(Toolkit& ui, DateState& dates) {
+  dates.ageMonths = ReadAgePart(ui, 5, "Number of months old: "_cp, AgeMonthsAccepted);
 }
 
-void ReadAgeDays(Toolkit& p, DateState& dates) { dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
+void ReadAgeDays(Toolkit& ui, DateState& dates) { dates.ageDays = ReadAgePart(ui, 6, "Number of days old: "_cp, AgeDaysAccepted); }
 
-void ShowOldStyleWarning(Toolkit& p) {
-  ShowTimedBox(p, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
+void ShowOldStyleWarning(Toolkit& ui) {
+  ShowTimedBox(ui, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
 }
 
 }  // namespace stirps

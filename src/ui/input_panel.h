@@ -17,13 +17,13 @@ inline constexpr int kPanelAreaWidth = kPanelWidth + 2;
 
 // Draws the panel with line output from panelTop, panelLines rows inside,
 // with its shadow; leaves the current colours white on red.
-void DrawInputPanel(Toolkit& p);
+void DrawInputPanel(Toolkit& ui);
 
 // Sets panelTop and panelLines, then draws the panel.
-void DrawInputPanel(Toolkit& p, int top, int lines);
+void DrawInputPanel(Toolkit& ui, int top, int lines);
 
 // Blanks `blanks` cells of a prompt row from the prompt column, in the
 // current colours.
-void BlankPromptRow(Toolkit& p, int row, int blanks);
+void BlankPromptRow(Toolkit& ui, int row, int blanks);
 
 }  // namespace stirps

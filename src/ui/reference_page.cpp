@@ -7,12 +7,12 @@
 
 namespace stirps {
 
-void PrintPageLines(Toolkit& p, std::span<const PageLine> lines) {
+void PrintPageLines(Toolkit& ui, std::span<const PageLine> lines) {
   for (const PageLine& line : lines) {
     if (line.col == kCentredInWindow) {
-      CentreInWindow(p, line.row, line.text);
+      CentreInWindow(ui, line.row, line.text);
     } else {
-      PrintInWindow(p, line.row, line.col, line.text);
+      PrintInWindow(ui, line.row, line.col, line.text);
     }
   }
 }

@@ -12,7 +12,7 @@ namespace stirps::testing {
 namespace {
 
 
-RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { AhnentafelRelationship(p); }); }
+RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& ui) { AhnentafelRelationship(ui); }); }
 
 // The lines inside the result window (columns 35 to 77); the golden
 // screens keep where each stands.

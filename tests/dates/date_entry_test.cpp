@@ -22,12 +22,12 @@ namespace {
 // The work area as the menu tree leaves it, with the panel drawn.
 void DrawPanel(Program& prog, int lines) {
   FillStartupTables(prog.tables);
-  Toolkit& p = prog.ui;
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  p.work.panelTop = 12;
-  p.work.panelLines = lines;
-  DrawInputPanel(p);
+  Toolkit& ui = prog.ui;
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  ui.work.panelTop = 12;
+  ui.work.panelLines = lines;
+  DrawInputPanel(ui);
 }
 
 RunEnd RunReadDate(Harness& h) {

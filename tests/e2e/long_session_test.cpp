@@ -156,15 +156,15 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     RoundEnd& e = ends[static_cast<std::size_t>(round)];
     e.liveBytes = gLiveBytes;
     e.liveBlocks = gLiveBlocks;
-    const Toolkit& p = program->ui;
-    e.screen = p.screen.image;
-    e.currentAttr = p.screen.currentAttr;
-    e.windowCount = p.windows.windowCount;
-    e.poolUsed = p.windows.poolUsed;
-    e.refusedCount = p.windows.refusedCount;
-    e.resultWindowOpen = p.work.resultWindowOpen;
-    e.extraWindowOpen = p.work.extraWindowOpen;
-    e.menuChoice = p.menu.menuChoice;
+    const Toolkit& ui = program->ui;
+    e.screen = ui.screen.image;
+    e.currentAttr = ui.screen.currentAttr;
+    e.windowCount = ui.windows.windowCount;
+    e.poolUsed = ui.windows.poolUsed;
+    e.refusedCount = ui.windows.refusedCount;
+    e.resultWindowOpen = ui.work.resultWindowOpen;
+    e.extraWindowOpen = ui.work.extraWindowOpen;
+    e.menuChoice = ui.menu.menuChoice;
     if (round == 1) {
       hwmAfterFirst = StatusKb("VmHWM:");
       rssAfterFirst = StatusKb("VmRSS:");

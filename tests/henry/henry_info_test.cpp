@@ -33,10 +33,10 @@ TEST(HenryInfoPage, AgreesWithTheHenryNumberReader) {
 }
 
 TEST(ShowHenryInfo, AKeyClosesThePageAndRestoresTheScreen) {
-  const auto show = [](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    ShowHenryInfo(p);
+  const auto show = [](Toolkit& ui) {
+    ui.screen.SetColours(15, 1);
+    ui.screen.Clear();
+    ShowHenryInfo(ui);
   };
   Harness after("x");
   EXPECT_EQ(after.Run(show), RunEnd::Returned);

@@ -18,10 +18,10 @@ constexpr int kResultRow = 3;    // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
 // The routine as the menu tree starts it: on a clear blue work area.
-void RunCoder(Toolkit& p, SoundexState& soundex) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  RunSoundexCoder(p, soundex);
+void RunCoder(Toolkit& ui, SoundexState& soundex) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  RunSoundexCoder(ui, soundex);
 }
 
 // The inside of the result window, with the blanks around the sentence.

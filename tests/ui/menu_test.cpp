@@ -98,7 +98,7 @@ TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
 
   Harness entry("H<Up><Enter>");
   std::string typed;
-  ASSERT_EQ(entry.Run([&](Toolkit& p) { typed = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(entry.Run([&](Toolkit& ui) { typed = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(typed, std::string("H\0", 2));
 }
 

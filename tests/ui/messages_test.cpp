@@ -14,12 +14,12 @@
 namespace stirps::testing {
 namespace {
 
-void BlueWithText(Toolkit& p) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
+void BlueWithText(Toolkit& ui) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
   for (int row = 1; row <= 25; ++row) {
-    p.screen.Locate(row, 1);
-    p.screen.Print("background text on row " + std::to_string(row));
+    ui.screen.Locate(row, 1);
+    ui.screen.Print("background text on row " + std::to_string(row));
   }
 }
 
@@ -86,7 +86,7 @@ TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
   OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
-  ASSERT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
   // While it waited, the cursor stood hidden on the footer's first letter.
@@ -112,11 +112,11 @@ TEST(PauseForKey, AnyKeystrokeOrALeftClickButPastedText) {
   for (const auto& c : cases) {
     Harness h(c.keys);
     OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
-    EXPECT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
+    EXPECT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
     EXPECT_EQ(h.console.keysLeft(), c.left) << c.keys;
   }
   Harness pasteOnly("<Paste>Smith</Paste>");
-  EXPECT_EQ(pasteOnly.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(pasteOnly.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::WaitingForKey);
 }
 
 TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {

@@ -21,7 +21,7 @@ std::string Repeat(const std::string& s, int n) {
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned) << keys;
+  EXPECT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned) << keys;
   return entry;
 }
 
@@ -73,7 +73,7 @@ TEST(LineEditor, AnEntryOfNumbersKeepsMarkedLettersAsStandIns) {
     Harness h(keys);
     h.ui.screen.Locate(13, 20);
     std::string entry;
-    ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight, MarkedLetters::kAsStandIns); }),
+    ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight, MarkedLetters::kAsStandIns); }),
               RunEnd::Returned);
     EXPECT_EQ(Cp437ToUtf8(entry), "1■ä■■■") << keys;
     EXPECT_EQ(h.Text(13, 20, 6), "1■ä■■■");
@@ -83,7 +83,7 @@ TEST(LineEditor, AnEntryOfNumbersKeepsMarkedLettersAsStandIns) {
 TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
   Harness h(std::string(255, 'x') + "y<F1><Bksp>z<Enter>");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(254, 'x') + "z");
   EXPECT_EQ(h.Beeps(), 2);  // y and F1
 }
@@ -91,7 +91,7 @@ TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
 TEST(LineEditor, ALongPasteBeepsOnceWhereItStops) {
   Harness h(std::string(250, 'x') + "<Paste>" + std::string(20, 'p') + "</Paste>q<Enter>");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(250, 'x') + std::string(5, 'p'));
   EXPECT_EQ(h.Beeps(), 2);  // the paste once, then q
 }
@@ -100,7 +100,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
   h.ui.screen.SetColours(15, 4);
   h.ui.screen.Locate(13, 20);
-  ASSERT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
   EXPECT_EQ(h.ui.screen.cursorRow(), 14);
@@ -111,7 +111,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
 TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
   Harness h("<Tab>\x01€§<Alt-x>");
   h.ui.screen.Locate(13, 20);
-  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(13, 20, 6), "○☺■§  ");
 }
 
@@ -125,7 +125,7 @@ struct TenCellField {
     h.ui.screen.Locate(13, 51);
   }
   RunEnd Type() {
-    return h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); });
+    return h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); });
   }
 };
 
@@ -155,10 +155,10 @@ TEST(LineEditor, EscClearsAScrolledField) {
 TEST(LineEditor, TheMouseLeavesTheEntryAsItWas) {
   Harness typed("ab");
   typed.ui.screen.Locate(13, 32);
-  ASSERT_EQ(typed.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  ASSERT_EQ(typed.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   Harness clicked("ab<Click 13,32><Click 13,40><RightClick 13,33><WheelUp><WheelDown>");
   clicked.ui.screen.Locate(13, 32);
-  ASSERT_EQ(clicked.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  ASSERT_EQ(clicked.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(clicked.console.lastShown().cells, typed.console.lastShown().cells);
   EXPECT_TRUE(clicked.console.lastShown().cursorVisible);
   EXPECT_EQ(clicked.console.lastShown().cursorCol, 34);
@@ -167,7 +167,7 @@ TEST(LineEditor, TheMouseLeavesTheEntryAsItWas) {
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
   h.ui.screen.Locate(13, 32);
-  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
@@ -200,7 +200,7 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   h.ui.screen.Locate(13, 20);
   h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -221,7 +221,7 @@ TEST(InputPanel, ALongEntryIsKeptWholeAndNeverLeavesThePanel) {
   DrawInputPanel(h.ui);
   const ScreenImage before = h.ui.screen.image;
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, typed);
   EXPECT_EQ(h.Text(13, 20, 42), "Enter name: ◄" + typed.substr(typed.size() - 27) + " ║");
   // Nothing outside columns 19 to 60 of the row has changed.
@@ -243,9 +243,9 @@ namespace {
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
   h.ui.screen.SetColours(15, 4);
-  ASSERT_EQ(h.Run([](Toolkit& p) {
-    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
-    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
+  ASSERT_EQ(h.Run([](Toolkit& ui) {
+    PromptForEntry(ui, 13, 38, "Day of month (date): "_cp);
+    PromptForEntry(ui, 13, 38, "Day of month (date): "_cp);
   }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }

@@ -12,9 +12,9 @@ namespace {
 
 // A screen where every cell differs from its neighbours, so any cell put
 // back in the wrong place shows.
-void FillPattern(Toolkit& p) {
+void FillPattern(Toolkit& ui) {
   for (int i = 0; i < kScreenCells; ++i) {
-    p.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
+    ui.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
                                                          static_cast<std::uint8_t>(i % 251)};
   }
 }
@@ -150,8 +150,8 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
   } cases[] = {{23, 78, 4}, {21, 40, 2}, {3, 38, 4}};
   for (const auto& c : cases) {
     FrameRecorder console;
-    Toolkit p(console);
-    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, Frame::Double, Shadow::None, Opening::Explode);
+    Toolkit ui(console);
+    OpenWindow(ui, 2, 1, c.height, c.width, 0x4F, Frame::Double, Shadow::None, Opening::Explode);
     ASSERT_GE(console.frames.size(), 2u);
     const int middle = 2 + c.height / 2;
     // The last frame is the window itself; sides move sideStep per frame
