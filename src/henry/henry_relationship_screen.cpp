@@ -29,7 +29,7 @@ constexpr int kPromptRow = kPanelTop + 1;
 constexpr int kPromptBlanks = 41;
 constexpr int kAnswerWidth = 76;
 
-std::string AskForNumber(Toolkit& ui) {
+std::string AskForHenryNumber(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
     const std::string entry = PromptForEntry(ui, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt,
@@ -47,7 +47,7 @@ void RunHenryRelationship(Toolkit& ui) {
   OpenIntroduction(ui, {.height = 9}, page::kTitle, page::kIntro);
   DrawInputPanel(ui, kPanelTop, 1);
 
-  const std::vector<std::string> sentences = HenryLineSentences(HenryLineOfDescent(AskForNumber(ui)));
+  const std::vector<std::string> sentences = HenryLineSentences(HenryLineOfDescent(AskForHenryNumber(ui)));
 
   CloseWindow(ui);
   // A generation a row.
