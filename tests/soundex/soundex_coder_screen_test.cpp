@@ -27,13 +27,6 @@ void RunCoder(Toolkit& ui, SoundexState& soundex) {
 // The inside of the result window, with the blanks around the sentence.
 std::string ResultInside(const Harness& h) { return h.Text(kResultRow, 35, 43); }
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-
 TEST(SoundexCoder, TheCursorWaitsAfterThePrompt) {
   Harness h;
   EXPECT_EQ(h.Run(RunCoder), RunEnd::WaitingForKey);  // waiting for the name
@@ -45,8 +38,8 @@ TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   Harness h("Robert<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Robert is R163");
-  EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
-  EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
+  EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeated("═", 43) + "╗");
+  EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeated("═", 43) + "╝");
   EXPECT_EQ(h.Attr(kResultRow, 50), kResultAttr);
   EXPECT_EQ(h.Text(6, 2, 20), std::string(20, ' '));  // the table window is gone
   EXPECT_EQ(h.Attr(6, 2), kBackgroundAttr);

@@ -6,17 +6,12 @@
 #include "text/cp437.h"
 #include "support/harness.h"
 #include "support/marked_letter_cases.h"
+#include "support/screen_reading.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 
 namespace stirps::testing {
 namespace {
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 std::string Typed(std::string_view keys) {
   Harness h(keys);
@@ -179,7 +174,7 @@ TEST(InputPanel, FrameShadowAndColours) {
   h.ui.work.panelTop = 12;
   h.ui.work.panelLines = 2;
   DrawInputPanel(h.ui);
-  EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeat("═", 42) + "╗");
+  EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeated("═", 42) + "╗");
   EXPECT_EQ(h.Text(13, 18, 44), "║" + std::string(42, ' ') + "║");
   EXPECT_EQ(h.Text(15, 18, 1), "╚");
   EXPECT_EQ(h.Text(15, 61, 1), "╝");
@@ -188,7 +183,7 @@ TEST(InputPanel, FrameShadowAndColours) {
     EXPECT_EQ(h.Text(row, 62, 2), "██") << row;
     EXPECT_EQ(h.Attr(row, 62), 0x10);
   }
-  EXPECT_EQ(h.Text(16, 19, 44), Repeat("█", 44));
+  EXPECT_EQ(h.Text(16, 19, 44), Repeated("█", 44));
   EXPECT_EQ(h.Text(12, 64, 1), " ");  // nothing beyond the shadow
   EXPECT_EQ(h.Attr(12, 62), 0x1F);
   EXPECT_EQ(h.ui.screen.currentAttr, 0x4F);
