@@ -38,7 +38,7 @@ int ChooseFromList(Toolkit& ui, const ListWindow& list, int first) {
   const int itemsShown = std::min(static_cast<int>(list.items.size()), room);
   const int height = fixedRows + itemsShown;
   const int col = (kScreenCols - width - kShadowColumns) / 2 + 1;
-  OpenWindow(ui, list.row, col, height, width, m.menuAttr, m.menuFrame, m.menuShadow, m.menuExplode);
+  OpenWindow(ui, {.row = list.row, .col = col, .height = height, .width = width}, m.Look());
   LabelWindow(ui, Label::TopCentre, list.title);
   LabelWindow(ui, Label::BottomCentre, list.footer);
   PrintRows(ui, list.heading, 1);

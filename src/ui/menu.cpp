@@ -13,8 +13,7 @@ void LightBarMenu(Toolkit& ui) {
   // has just asked for it, so the cursor shows that answer's first line
   // until the bar first moves, and follows the bar from then on.
   const WindowRecord* answer = ui.windows.Top();
-  OpenWindow(ui, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
-             m.menuExplode);
+  OpenWindow(ui, {.row = m.menuRow, .col = m.menuCol, .height = m.menuCount + 2, .width = m.menuWidth}, m.Look());
   LabelWindow(ui, Label::TopCentre, m.menuTitle);
   if (m.menuChoice == 0) m.menuChoice = m.menuDefault == 0 ? 1 : m.menuDefault;
 

@@ -68,8 +68,9 @@ void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame
   }
 }
 
-bool OpenWindow(Toolkit& ui, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
-                Opening explode) {
+bool OpenWindow(Toolkit& ui, const WindowPlace& place, const WindowLook& look) {
+  const auto [row, col, height, width] = place;
+  const auto [attr, frame, shadow, opening] = look;
   WindowStack& w = ui.windows;
   const SavedRect rect = SavedRectOf(row, col, height, width, shadow);
   const long cells = static_cast<long>(std::max(rect.rows, 0)) * std::max(rect.cols, 0);
@@ -85,7 +86,7 @@ bool OpenWindow(Toolkit& ui, int row, int col, int height, int width, int attr, 
   QSAVE(ui.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
   w.poolUsed += static_cast<int>(cells);
 
-  if (explode == Opening::Explode) {
+  if (opening == Opening::Explode) {
     Animate(ui, row, col, height, width, attr, frame);
   } else {
     DrawBox(ui.screen, row, col, height, width, attr, frame);
@@ -98,11 +99,6 @@ bool OpenWindow(Toolkit& ui, int row, int col, int height, int width, int attr, 
     QFILL(ui.screen, row + height, col - 2, 1, width, ' ', kShadowAttr);
   }
   return true;
-}
-
-bool OpenWindow(Toolkit& ui, const WindowPlace& place, const WindowLook& look) {
-  return OpenWindow(ui, place.row, place.col, place.height, place.width, look.attr, look.frame, look.shadow,
-                    look.opening);
 }
 
 void CloseWindow(Toolkit& ui) {

@@ -73,8 +73,6 @@ struct WindowStack {
 void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame);
 // Explode grows the box from its centre, showing each frame. Returns false,
 // drawing nothing, when the table or the save pool has no room.
-bool OpenWindow(Toolkit& ui, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
-                Opening explode);
 bool OpenWindow(Toolkit& ui, const WindowPlace& place, const WindowLook& look);
 void CloseWindow(Toolkit& ui);
 void LabelWindow(Toolkit& ui, Label position, std::string_view text);

@@ -83,9 +83,13 @@ TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
   EXPECT_EQ(h.console.keysLeft(), 1u);
 }
 
+// A page's window for PauseForKey's footer, whose bottom frame is row 22.
+constexpr WindowPlace kPageWindow{.row = 2, .col = 9, .height = 21, .width = 61};
+constexpr WindowLook kPageLook{.attr = FNattr(14, 0), .frame = Frame::Single, .opening = Opening::AtOnce};
+
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
-  OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, kPageWindow, kPageLook);
   ASSERT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
@@ -111,7 +115,7 @@ TEST(PauseForKey, AnyKeystrokeOrALeftClickButPastedText) {
   };
   for (const auto& c : cases) {
     Harness h(c.keys);
-    OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
+    OpenWindow(h.ui, kPageWindow, kPageLook);
     EXPECT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
     EXPECT_EQ(h.console.keysLeft(), c.left) << c.keys;
   }
@@ -123,8 +127,8 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
   BlueWithText(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
-  OpenWindow(h.ui, 2, 41, 4, 36, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 2, .col = 41, .height = 4, .width = 36}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
   h.ui.work = {19, 2, -1, -1};
   PrepareWorkArea(h.ui);
   EXPECT_EQ(h.ui.windows.windowCount, 0);
@@ -143,7 +147,7 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
 TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
   for (int flag : {0, 1}) {
     Harness h;
-    OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+    OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
     h.ui.work = {2, 0, flag, flag};
     PrepareWorkArea(h.ui);
     EXPECT_EQ(h.ui.windows.windowCount, 1);
