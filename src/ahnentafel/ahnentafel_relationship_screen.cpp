@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kAncestorRow = 16;
 constexpr int kDescendantRow = 17;
-constexpr int kEntryBlanks = 37;
 
 struct NumberPair {
   int ancestorNo;
@@ -30,8 +29,8 @@ struct NumberPair {
 NumberPair ReadPair(Toolkit& ui) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
-    BlankPromptRow(ui, kDescendantRow, kEntryBlanks);
-    const double ancestor = PromptForNumber(ui, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
+    BlankPromptRow(ui, kDescendantRow);
+    const double ancestor = PromptForNumber(ui, {.row = kAncestorRow, .text = page::kAncestorPrompt});
     if (!IsAcceptedAncestorNo(ancestor)) {
       ShowInvalidNumber(ui);
       continue;
@@ -41,7 +40,7 @@ NumberPair ReadPair(Toolkit& ui) {
     // The row is blanked before each try so that no digit of a refused
     // entry is left standing after a shorter one.
     const double descendant = AskForNumber(
-        ui, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
+        ui, {.row = kDescendantRow, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
     ui.messages.descendantText = NumberText(descendant);

@@ -23,7 +23,7 @@ void ChartPosition(Toolkit& ui) {
   OpenIntroduction(ui, {.height = 8}, page::kTitle, page::kHelpLines);
   DrawInputPanel(ui, 15, 1);
 
-  const double number = AskForNumber(ui, {.row = 16, .blanks = 37, .text = page::kPrompt}, IsAcceptedChartEntry);
+  const double number = AskForNumber(ui, {.row = 16, .text = page::kPrompt}, IsAcceptedChartEntry);
   const std::vector<std::string> sentences = ChartPlaceSentences(number, ChartPlaceOf(number));
 
   CloseWindow(ui);

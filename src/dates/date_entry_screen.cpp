@@ -22,19 +22,19 @@ namespace {
 
 // One age part: asked on its own row until accepted.
 double ReadAgePart(Toolkit& ui, int line, std::string_view prompt, bool (*accepted)(double)) {
-  return AskForNumber(ui, {.row = ui.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
+  return AskForNumber(ui, {.row = ui.work.panelTop + line, .text = prompt}, accepted, ShowInvalidDate);
 }
 
-constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}; }
+constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .text = "Year (all four digits): "_cp}; }
 
 }  // namespace
 
 DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fits)(double day, int month)) {
   const int top = ui.work.panelTop;
   for (;;) {
-    BlankPromptRow(ui, top + 2, 40);
-    BlankPromptRow(ui, top + 3, 37);
-    const double day = PromptForNumber(ui, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
+    BlankPromptRow(ui, top + 2);
+    BlankPromptRow(ui, top + 3);
+    const double day = PromptForNumber(ui, {.row = top + 1, .text = "Day of month (date): "_cp});
     if (!DayAccepted(day)) {
       ShowInvalidDate(ui);
       continue;
@@ -42,7 +42,7 @@ DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fit
 
     int month = 0;
     while (month == 0) {
-      const std::string entry = PromptForEntry(ui, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
+      const std::string entry = PromptForEntry(ui, top + 2, "Month (first 3 letters; e.g., Jan): "_cp);
       month = MonthFromEntry(TextReading(entry), tables.monthName);
       if (month == 0) ShowInvalidDate(ui);
     }
@@ -53,7 +53,7 @@ DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fit
 
 std::string ReadYearEntry(Toolkit& ui) {
   const PromptRow prompt = YearPrompt(ui.work.panelTop);
-  return PromptForEntry(ui, prompt.row, prompt.blanks, prompt.text);
+  return PromptForEntry(ui, prompt.row, prompt.text);
 }
 
 void ReadDate(Toolkit& ui, const StartupTables& tables, DateState& dates) {

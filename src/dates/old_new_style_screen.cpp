@@ -32,7 +32,6 @@ namespace page = old_new_style_page;
 constexpr int kPanelTop = 17;
 constexpr int kPanelLines = 4;
 constexpr int kStyleLine = 4;  // after day, month and year
-constexpr int kStyleBlanks = kPanelInsideRight - kPromptCol + 1;
 constexpr IntroductionSize kIntroSize = {.height = 10};
 constexpr int kRegionListRow = 2;
 constexpr int kAnswerRow = 2, kAnswerCol = 34;  // beside the menu, as the other answers
@@ -95,7 +94,7 @@ TypedYear AskYear(Toolkit& ui) {
 Style AskStyle(Toolkit& ui) {
   for (;;) {
     const std::string answer =
-        TextReading(PromptForEntry(ui, ui.work.panelTop + kStyleLine, kStyleBlanks, page::kStylePrompt));
+        TextReading(PromptForEntry(ui, ui.work.panelTop + kStyleLine, page::kStylePrompt));
     const char letter = answer.empty() ? '\0' : answer.front();
     if (letter == 'O' || letter == 'o') return Style::Old;
     if (letter == 'N' || letter == 'n') return Style::New;
@@ -156,7 +155,7 @@ void RunOldNewStyle(Toolkit& ui, const StartupTables& tables) {
   Ask from = Ask::Date;
   for (;;) {
     // Each asking blanks the rows of the prompts after it.
-    if (from <= Ask::Year) BlankPromptRow(ui, ui.work.panelTop + kStyleLine, kStyleBlanks);
+    if (from <= Ask::Year) BlankPromptRow(ui, ui.work.panelTop + kStyleLine);
     if (from == Ask::Date) date = ReadDayAndMonth(ui, tables, DayFitsMonthInSomeCalendar);
     if (from <= Ask::Year) year = AskYear(ui);
     const Style style = AskStyle(ui);

@@ -21,16 +21,13 @@ namespace {
 
 constexpr int kPanelTop = 16;
 constexpr int kPromptRow = kPanelTop + 1;
-// The whole inside of the panel from the prompt's column: a refused entry
-// long enough to pass column 57 leaves nothing behind.
-constexpr int kPromptBlanks = 41;
 constexpr int kAnswerWidth = 42;
 constexpr int kAnswerRows = 2;  // the letter, then its value
 
 HenryLetterEntry AskForLetter(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(ui, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt,
+    const std::string entry = PromptForEntry(ui, kPromptRow, henry_equivalency_page::kPrompt,
                                               MarkedLetters::kAsStandIns);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
     if (read.request != HenryLetterRequest::kInvalid) return read;

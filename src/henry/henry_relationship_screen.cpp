@@ -24,15 +24,12 @@ namespace {
 
 constexpr int kPanelTop = 17;
 constexpr int kPromptRow = kPanelTop + 1;
-// The whole inside of the panel from the prompt's column: a refused entry
-// long enough to pass column 57 leaves nothing behind.
-constexpr int kPromptBlanks = 41;
 constexpr int kAnswerWidth = 76;
 
 std::string AskForHenryNumber(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(ui, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt,
+    const std::string entry = PromptForEntry(ui, kPromptRow, henry_relationship_page::kPrompt,
                                               MarkedLetters::kAsStandIns);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
     if (parsed.valid) return parsed.number;

@@ -18,7 +18,6 @@ namespace stirps {
 
 namespace {
 
-constexpr int kPromptBlanks = 37;
 constexpr int kAnswerWidth = 36;
 constexpr int kAnswerRows = 2;  // the subject, then the relationship
 
@@ -27,9 +26,9 @@ constexpr int kAnswerRows = 2;  // the subject, then the relationship
 std::string AskBoxNumber(Toolkit& ui, int row, std::string_view prompt, int alsoBlank = 0) {
   for (;;) {
     if (alsoBlank != 0) {
-      BlankPromptRow(ui, alsoBlank, kPromptBlanks);
+      BlankPromptRow(ui, alsoBlank);
     }
-    if (auto number = AcceptBoxNumber(PromptForEntry(ui, row, kPromptBlanks, prompt))) return *number;
+    if (auto number = AcceptBoxNumber(PromptForEntry(ui, row, prompt))) return *number;
     ShowInvalidNumber(ui);
   }
 }

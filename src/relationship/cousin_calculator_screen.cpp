@@ -21,7 +21,7 @@ constexpr int kAnswerWidth = 45;
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
 int AskCousinNumber(Toolkit& ui, int row, std::string_view prompt) {
-  return static_cast<int>(AskForNumber(ui, {.row = row, .blanks = 38, .text = prompt}, IsCousinNumber));
+  return static_cast<int>(AskForNumber(ui, {.row = row, .text = prompt}, IsCousinNumber));
 }
 
 // A reading's phrases one under the other, and a blank row between the

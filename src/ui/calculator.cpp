@@ -33,7 +33,7 @@ void OpenResultWindow(Toolkit& ui, const WindowPlace& place, LeftOpen flag) {
 }
 
 double PromptForNumber(Toolkit& ui, const PromptRow& prompt) {
-  return NumberReading(PromptForEntry(ui, prompt.row, prompt.blanks, prompt.text));
+  return NumberReading(PromptForEntry(ui, prompt.row, prompt.text));
 }
 
 double AskForNumber(Toolkit& ui, const PromptRow& prompt, bool (*accepted)(double), void (*refusal)(Toolkit&)) {

@@ -43,11 +43,9 @@ enum class LeftOpen { Result, Extra };
 // Opens a result window and leaves it for PrepareWorkArea.
 void OpenResultWindow(Toolkit& ui, const WindowPlace& place, LeftOpen flag = LeftOpen::Result);
 
-// One prompt of a calculator: its screen row, how many cells of the row
-// are blanked from the prompt column before each asking, and its text.
+// One prompt of a calculator: its screen row and its text.
 struct PromptRow {
   int row;
-  int blanks;
   std::string_view text;
 };
 

@@ -60,9 +60,9 @@ void DrawInputPanel(Toolkit& ui, int top, int lines) {
   DrawInputPanel(ui);
 }
 
-void BlankPromptRow(Toolkit& ui, int row, int blanks) {
+void BlankPromptRow(Toolkit& ui, int row) {
   ui.screen.Locate(row, kPromptCol);
-  ui.screen.Print(std::string(static_cast<std::size_t>(blanks), ' '));
+  ui.screen.Print(std::string(kPromptRowWidth, ' '));
 }
 
 }  // namespace stirps

@@ -79,11 +79,9 @@ std::string ReadEntry(Toolkit& ui, int lastColumn, MarkedLetters marked) {
   return entry;
 }
 
-std::string PromptForEntry(Toolkit& ui, int row, int blanks, std::string_view prompt, MarkedLetters marked) {
+std::string PromptForEntry(Toolkit& ui, int row, std::string_view prompt, MarkedLetters marked) {
   Screen& s = ui.screen;
-  // The earlier entry filled the field to the panel's frame, past the
-  // blanks the routine asks for; the rest of the inside is blanked too.
-  BlankPromptRow(ui, row, std::max(blanks, kPanelInsideRight - kPromptCol + 1));
+  BlankPromptRow(ui, row);
   s.Locate(row, kPromptCol);
   s.Print(prompt);
   return ReadEntry(ui, kPanelInsideRight, marked);

@@ -84,6 +84,15 @@ TEST(ReadDate, TwentyNinthOfFebruaryInACommonYearAsksTheWholeDateAgain) {
   EXPECT_EQ(h.p.dates.dateYear, 1900);
 }
 
+// A refused date whose year entry ran to the panel's edge: when the day is
+// asked again, nothing of it is left on the year's row.
+TEST(ReadDate, AskingAgainBlanksEntriesToThePanelsEdge) {
+  Harness h("29<Enter>Feb<Enter>1900 and the rest of a long entry<Enter>");
+  EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey);  // back at the day
+  EXPECT_EQ(ShownText(h.WaitScreens()[0], 15, 56, 4), "ntry");
+  EXPECT_EQ(h.Text(15, 19, 43), Blanks(42) + "║");
+}
+
 TEST(ReadDate, TwentyNinthOfFebruaryInLeapYears) {
   for (const char* year : {"2000", "1904", "2400"}) {
     Harness h(std::string("29<Enter>Feb<Enter>") + year + "<Enter>");

@@ -195,7 +195,7 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   h.ui.screen.Locate(13, 20);
   h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -216,7 +216,7 @@ TEST(InputPanel, ALongEntryIsKeptWholeAndNeverLeavesThePanel) {
   DrawInputPanel(h.ui);
   const ScreenImage before = h.ui.screen.image;
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, typed);
   EXPECT_EQ(h.Text(13, 20, 42), "Enter name: ◄" + typed.substr(typed.size() - 27) + " ║");
   // Nothing outside columns 19 to 60 of the row has changed.
@@ -239,8 +239,8 @@ TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
   h.ui.screen.SetColours(15, 4);
   ASSERT_EQ(h.Run([](Toolkit& ui) {
-    PromptForEntry(ui, 13, 38, "Day of month (date): "_cp);
-    PromptForEntry(ui, 13, 38, "Day of month (date): "_cp);
+    PromptForEntry(ui, 13, "Day of month (date): "_cp);
+    PromptForEntry(ui, 13, "Day of month (date): "_cp);
   }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }
