@@ -37,8 +37,6 @@ RunEnd RunReadDate(Harness& h) {
   });
 }
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 TEST(ReadDate, AcceptsADateAndLeavesTheEntriesInThePanel) {
   Harness h("15th<Enter>fEB<Enter>1904<Enter>");
   ASSERT_EQ(RunReadDate(h), RunEnd::Returned);

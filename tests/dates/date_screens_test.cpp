@@ -21,8 +21,6 @@ ScreenImage ScreenDuringWait(const Harness& h, std::size_t n) {
   return h.console.lastShown();
 }
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter>");
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // back in the Date menu, waiting

@@ -18,8 +18,6 @@ constexpr const char* kRoutine = "<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Do
 constexpr const char* kWashington = "11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Enter>";
 constexpr const char* kWashingtonFirstLine = "Old Style: Friday 11 February 1731/32";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // The rows inside the window the routine left open, without the blanks around them.
 std::vector<std::string> AnswerRows(const Harness& h) {
   const WindowRecord& w = h.ui.windows.records[1];
