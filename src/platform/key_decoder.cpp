@@ -161,10 +161,12 @@ constexpr Sequence kSequences[] = {
     {kCsi, 0, 'M', Action::MouseReport},  // the older encoding: three raw bytes follow
     // The keypad in application mode gives what its keys are labelled with.
     Keypad('M', keys::kEnter),
+    // clang-format off
     Keypad('j', '*'), Keypad('k', '+'), Keypad('l', ','), Keypad('m', '-'), Keypad('n', '.'),
     Keypad('o', '/'), Keypad('X', '='),
     Keypad('p', '0'), Keypad('q', '1'), Keypad('r', '2'), Keypad('s', '3'), Keypad('t', '4'),
     Keypad('u', '5'), Keypad('v', '6'), Keypad('w', '7'), Keypad('x', '8'), Keypad('y', '9'),
+    // clang-format on
 };
 
 // The finals of "~" forms and the modifiers each stands for.

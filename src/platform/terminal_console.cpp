@@ -62,7 +62,8 @@ int OpenOwnOutput(int out) {
   if (name == nullptr) return -1;
   const int fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
-  struct stat mine {}, theirs {};
+  struct stat mine{};
+  struct stat theirs{};
   if (fstat(fd, &mine) == 0 && fstat(out, &theirs) == 0 && mine.st_rdev == theirs.st_rdev) return fd;
   close(fd);
   return -1;

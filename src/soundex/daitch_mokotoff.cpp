@@ -305,9 +305,11 @@ void AppendDmLetters(std::string& letters, std::string_view name) {
 
 char DmOwnLetter(char32_t u) {
   switch (u) {
+    // clang-format off
     case U'Ą': case U'ą': return kDmAOgonek;
     case U'Ę': case U'ę': return kDmEOgonek;
     case U'Ţ': case U'ţ': case U'Ț': case U'ț': return kDmTCedilla;
+    // clang-format on
     default: return 0;
   }
 }

@@ -120,6 +120,7 @@ bool MoveLightBar(Toolkit& ui, const LightBar& b, int& bar) {
     const int key = MenuCharacter(stroke, b, top, bar);
     // The digits are the keypad's arrows with Num Lock on.
     switch (key) {
+      // clang-format off
       case keys::kUp: case keys::kLeft: case '-': case '8': case '4':
         --bar;
         break;
@@ -131,6 +132,7 @@ bool MoveLightBar(Toolkit& ui, const LightBar& b, int& bar) {
       case keys::kEsc:
         return false;
       default:
+      // clang-format on
         break;
     }
     if (bar > n) bar = 1;

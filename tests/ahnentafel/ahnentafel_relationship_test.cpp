@@ -29,6 +29,7 @@ TEST_P(RelationshipExamples, GiveTheirRows) {
   EXPECT_EQ(RelationshipRows(RelationshipOf(e.ancestorNo, e.descendantNo), kWindowInside), e.rows);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     AllOfThem, RelationshipExamples,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{999, 124,
                       {"No. 124 is from the 7th generation", "No. 999 is from the 10th generation",
                        "No. 999 is No. 124's great grandmother", "on his mother's side"}}));
+// clang-format on
 
 TEST(RelationshipRows, TheBreakFollowsTheWidthTheyAreLaidOutFor) {
   const AncestorRelationship r = RelationshipOf(16383, 1023);

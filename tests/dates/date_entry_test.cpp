@@ -203,12 +203,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
   const std::string nines(255, '9');
   Harness h("-1<Enter>2.5<Enter>" + nines + "<Enter>100000<Enter>99999<Enter>" + "12<Enter>0.5<Enter>11<Enter>" +
             "31<Enter>-0<Enter>");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }), RunEnd::Returned);
+  }));
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.ageYears, 99999);
   EXPECT_EQ(h.p.dates.ageMonths, 11);
@@ -220,12 +220,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
 
 TEST(AgePrompts, ZeroAndOrdinaryAgesAreAccepted) {
   Harness h("150<Enter>0<Enter>30<Enter>");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }), RunEnd::Returned);
+  }));
   EXPECT_TRUE(h.Waits().empty());
   EXPECT_EQ(h.p.dates.ageYears, 150);
   EXPECT_EQ(h.p.dates.ageMonths, 0);

@@ -32,6 +32,7 @@ TEST_P(ParseHenryNumberTest, AcceptsOnlyTwoToTwelveDigitsOneToNineAndLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseHenryNumberTest,
+    // clang-format off
     ::testing::Values(ParseCase{"12", true, "12"},
                       ParseCase{"1Z", true, "1Z"},
                       ParseCase{"1b1c21", true, "1B1C21"},   // small letters become capitals
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1@", false, "1@"}, ParseCase{"1[", false, "1["},
                       ParseCase{"1`", false, "1`"}, ParseCase{"1{", false, "1{"},
                       ParseCase{"1\xE9", false, "1\xE9"}));  // a code page 437 letter is no letter here
+    // clang-format on
 
 TEST(HenryLetterValue, RunsFromTenForAToThirtyFiveForZ) {
   EXPECT_EQ(HenryLetterValue('A'), 10);

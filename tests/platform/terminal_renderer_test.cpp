@@ -180,6 +180,7 @@ class TerminalModel {
       const int p = n[k];
       const bool colour = (p >= 30 && p <= 48) || (p >= 90 && p <= 97);
       if (colour && features_.colours < 8) ADD_FAILURE() << "a colour sent to a terminal without colours: " << p;
+      // clang-format off
       if (p <= 0) pen = {};
       else if (p == 1) pen.bold = true;
       else if (p == 22) pen.bold = false;
@@ -190,6 +191,7 @@ class TerminalModel {
       else if (p >= 30 && p <= 37) pen.fg = kClassicOf[p - 30];
       else if (p >= 90 && p <= 97) pen.fg = kClassicOf[p - 90] + 8;
       else if (p >= 40 && p <= 47) pen.bg = kClassicOf[p - 40];
+      // clang-format on
       else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
         (p == 38 ? pen.fg : pen.bg) = ClassicOfIndexed(n[k + 2]);
         k += 2;

@@ -62,12 +62,14 @@ struct ProgramCase {
 // menu, whose bar waits on "Main Menu".
 TEST(SoundexCoder, NamesThroughTheWholeProgram) {
   const std::vector<ProgramCase> cases = {
+      // clang-format off
       {"Robert", "Soundex code for Robert is R163", false},
       {"van Dyke", "Soundex code for Van Dyke is V532", true},
       {"vOn Ax", "Soundex code for VOn Ax is V520", false},
       {"o'brien", "Soundex code for O'brien is O165", false},
       {" 1smith", "Soundex code for Smith is S530", false},
       {"dE la cruz", "Soundex code for DE la cruz is D426", true},
+      // clang-format on
       {"Müller", "Soundex code for Müller is M460", false},
   };
   for (const ProgramCase& c : cases) {
@@ -192,10 +194,10 @@ TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
   Harness h("Robert<Enter>Pfister<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "3");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     CloseWindow(p.ui);  // as the menu tree's PrepareWorkArea would
     RunCoder(p.ui, p.soundex);
-  }), RunEnd::Returned);
+  }));
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }

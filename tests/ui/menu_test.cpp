@@ -56,6 +56,7 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, KeysMoveTheBar) {
   const Case cases[] = {
+      // clang-format off
       {"<Enter>", 0, 7},          {"<Enter>", 3, 3},         {"<Up><Enter>", 1, 8},
       {"<Down><Enter>", 8, 1},    {"<Left><Enter>", 4, 3},   {"<Right><Enter>", 4, 5},
       {"-<Enter>", 4, 3},         {"+<Enter>", 4, 5},        {"8<Enter>", 4, 3},
@@ -63,6 +64,7 @@ TEST_F(MenuTest, KeysMoveTheBar) {
       {"P<Enter>", 4, 5},         {"p<Enter>", 4, 4},
       {"<Home><End><PgDn><Tab>x<F1><Enter>", 4, 4},
   };
+      // clang-format on
   ExpectChoices(cases);
 }
 
@@ -87,6 +89,7 @@ TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
 // the character of a menu key; an entry keeps H as the letter and Up as 0.
 TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
   const Case cases[] = {
+      // clang-format off
       {"H<Enter>", 4, 3},
       {"<Up><Enter>", 4, 3},
       {"<Alt-x><Enter>", 4, 3},   // scan code 45, "-"
@@ -94,6 +97,7 @@ TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
       {"<Alt-m><Enter>", 4, 5},   // 50, "2"
       {"<Alt-]>", 4, 0},          // 27, Esc
   };
+      // clang-format on
   ExpectChoices(cases);
 
   Harness entry("H<Up><Enter>");

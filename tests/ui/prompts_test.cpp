@@ -39,8 +39,10 @@ TEST(LineEditor, EditingKeys) {
       {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
       {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
+      // clang-format off
       {"1€2<Enter>", "1\xFE" "2"},          // not in the code page: the stand-in
       {"1Ø2<Enter>", "1O2"},                 // a letter with a mark the page lacks: its base letter
+      // clang-format on
       {"日本<Enter>", "\xFE\xFE"},
       {"§¶•♪◘←<Enter>", "\x15\x14\x07\x0D\x08\x1B"},  // glyphs of control codes are text, not keys
       {"Sm<Paste>ith</Paste><Enter>", "Smith"},
@@ -238,10 +240,10 @@ namespace {
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
   h.ui.screen.SetColours(15, 4);
-  ASSERT_EQ(h.Run([](Toolkit& ui) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Toolkit& ui) {
     PromptForEntry(ui, 13, "Day of month (date): "_cp);
     PromptForEntry(ui, 13, "Day of month (date): "_cp);
-  }), RunEnd::Returned);
+  }));
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }
 
