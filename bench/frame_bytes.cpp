@@ -22,22 +22,22 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "text/cp437.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"
+#include "text/cp437.h"
 #if STIRPS_BENCH_NCURSES
 #include "ncurses_replay.h"
 #endif
 #include "shell/help_page.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
+#include "shell/program.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/reference_page.h"
-#include "shell/program.h"
 #include "ui/window_stack.h"
 
 namespace {
@@ -94,7 +94,8 @@ class MeasuringConsole : public ScriptedConsole {
     t.bytes = static_cast<long>(out_.size());
     t.frames = 1;
     for (std::size_t i = 0; i < screen.cells.size(); ++i) {
-      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
+      if (first_ || !(screen.cells[i] == shown_.cells[i]))
+        t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
     }
 #if STIRPS_BENCH_NCURSES
     if (ncurses_) t.ncurses = ncurses_->Show(screen);
@@ -224,8 +225,8 @@ int main(int argc, char** argv) {
     const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";
     try {
       cases.push_back(Tour("tour, then Quit", script, kXterm));
-      cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
-                           TraitsForTerm("xterm-256color", nullptr, "truecolor")));
+      cases.push_back(
+          Tour("tour, then Quit (24-bit colour)", script, TraitsForTerm("xterm-256color", nullptr, "truecolor")));
       cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsForTerm("xterm-256color", "1")));
       cases.push_back(Tour("tour, then Quit (tmux-256color: moves and repeats, blanks written)", script,
                            TraitsForTerm("tmux-256color")));

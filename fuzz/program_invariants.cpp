@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
-#include "shell/quit_page.h"
 #include "shell/program.h"
+#include "shell/quit_page.h"
 
 namespace stirps::fuzz {
 
@@ -23,8 +23,8 @@ constexpr unsigned char kActionBits = 3;
 
 [[noreturn]] void Broken(const std::string& what, const Toolkit& ui) {
   throw InvariantBroken(what + " (windows " + std::to_string(ui.windows.windowCount) + ", pool " +
-                        std::to_string(ui.windows.poolUsed) + ", refused " +
-                        std::to_string(ui.windows.refusedCount) + ", menu \"" + ui.menu.menuTitle + "\")");
+                        std::to_string(ui.windows.poolUsed) + ", refused " + std::to_string(ui.windows.refusedCount) +
+                        ", menu \"" + ui.menu.menuTitle + "\")");
 }
 
 void CheckLimits(const Toolkit& ui) {
@@ -46,8 +46,8 @@ bool MenuShown(const Toolkit& ui) {
   const WindowRecord* top = ui.windows.Top();
   const MenuSettings& m = ui.menu;
   if (top == nullptr || m.menuChoice < 1 || m.menuChoice > m.menuCount) return false;
-  if (top->row != m.menuRow || top->col != m.menuCol || top->height != m.menuCount + 2 ||
-      top->width != m.menuWidth || top->attr != m.menuAttr || top->frame != m.menuFrame) {
+  if (top->row != m.menuRow || top->col != m.menuCol || top->height != m.menuCount + 2 || top->width != m.menuWidth ||
+      top->attr != m.menuAttr || top->frame != m.menuFrame) {
     return false;
   }
   const int barRow = m.menuRow + m.menuChoice, barCol = m.menuCol + 1;

@@ -39,20 +39,15 @@ NumberPair ReadPair(Toolkit& ui) {
 
     // The row is blanked before each try so that no digit of a refused
     // entry is left standing after a shorter one.
-    const double descendant = AskForNumber(
-        ui, {.row = kDescendantRow, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
+    const double descendant =
+        AskForNumber(ui, {.row = kDescendantRow, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
     ui.messages.descendantText = NumberText(descendant);
     switch (CheckPair(pair.ancestorNo, pair.descendantNo)) {
-      case PairCheck::AncestorNotLarger:
-        ShowAncestorMustBeLarger(ui);
-        break;
-      case PairCheck::NotDescended:
-        ShowNotDescended(ui);
-        break;
-      case PairCheck::Accepted:
-        return pair;
+      case PairCheck::AncestorNotLarger: ShowAncestorMustBeLarger(ui); break;
+      case PairCheck::NotDescended: ShowNotDescended(ui); break;
+      case PairCheck::Accepted: return pair;
     }
   }
 }
@@ -70,9 +65,9 @@ void AhnentafelRelationship(Toolkit& ui) {
 
   CloseWindow(ui);
   OpenResultWindow(ui, {.row = 2,
-                       .col = 34,
-                       .height = static_cast<int>(rows.size()) + kFrameRows,
-                       .width = page::kAnswerColumns + kFrameColumns});
+                        .col = 34,
+                        .height = static_cast<int>(rows.size()) + kFrameRows,
+                        .width = page::kAnswerColumns + kFrameColumns});
   for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(ui, static_cast<int>(i) + 1, rows[i]);
 }
 

@@ -5,8 +5,8 @@
 
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
-#include "dates/date_state.h"
 #include "dates/date_rules.h"
+#include "dates/date_state.h"
 #include "text/cp437.h"
 #include "text/readings.h"
 #include "ui/attr.h"
@@ -73,16 +73,18 @@ void ReadDate(Toolkit& ui, const StartupTables& tables, DateState& dates) {
   }
 }
 
-void ReadAgeYears(Toolkit& ui, DateState& dates) { dates.ageYears = ReadAgePart(ui, 4, "Number of years old: "_cp, AgeYearsAccepted); }
+void ReadAgeYears(Toolkit& ui, DateState& dates) {
+  dates.ageYears = ReadAgePart(ui, 4, "Number of years old: "_cp, AgeYearsAccepted);
+}
 
 void ReadAgeMonths(Toolkit& ui, DateState& dates) {
   dates.ageMonths = ReadAgePart(ui, 5, "Number of months old: "_cp, AgeMonthsAccepted);
 }
 
-void ReadAgeDays(Toolkit& ui, DateState& dates) { dates.ageDays = ReadAgePart(ui, 6, "Number of days old: "_cp, AgeDaysAccepted); }
-
-void ShowOldStyleWarning(Toolkit& ui) {
-  ShowTimedBox(ui, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
+void ReadAgeDays(Toolkit& ui, DateState& dates) {
+  dates.ageDays = ReadAgePart(ui, 6, "Number of days old: "_cp, AgeDaysAccepted);
 }
+
+void ShowOldStyleWarning(Toolkit& ui) { ShowTimedBox(ui, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5); }
 
 }  // namespace stirps

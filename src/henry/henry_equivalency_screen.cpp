@@ -27,8 +27,8 @@ constexpr int kAnswerRows = 2;  // the letter, then its value
 HenryLetterEntry AskForLetter(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(ui, kPromptRow, henry_equivalency_page::kPrompt,
-                                              MarkedLetters::kAsStandIns);
+    const std::string entry =
+        PromptForEntry(ui, kPromptRow, henry_equivalency_page::kPrompt, MarkedLetters::kAsStandIns);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
     if (read.request != HenryLetterRequest::kInvalid) return read;
     ShowInvalidNumber(ui);

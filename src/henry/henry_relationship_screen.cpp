@@ -29,8 +29,8 @@ constexpr int kAnswerWidth = 76;
 std::string AskForHenryNumber(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(ui, kPromptRow, henry_relationship_page::kPrompt,
-                                              MarkedLetters::kAsStandIns);
+    const std::string entry =
+        PromptForEntry(ui, kPromptRow, henry_relationship_page::kPrompt, MarkedLetters::kAsStandIns);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
     if (parsed.valid) return parsed.number;
     ShowInvalidNumber(ui);

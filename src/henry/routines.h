@@ -6,7 +6,7 @@ namespace stirps {
 struct Toolkit;
 
 void RunHenryRelationship(Toolkit& ui);  // "Henry No. Relationships"
-void ShowHenryInfo(Toolkit& ui);  // "Henry System Information"
-void RunHenryEquivalency(Toolkit& ui);  // "Henry No. Equivalencies"
+void ShowHenryInfo(Toolkit& ui);         // "Henry System Information"
+void RunHenryEquivalency(Toolkit& ui);   // "Henry No. Equivalencies"
 
 }  // namespace stirps

@@ -32,19 +32,19 @@ struct SignalRule {
 // three that change the terminal under the program. The real-time signals
 // (SIGRTMIN to SIGRTMAX) also end it by default; they are Ends too, below.
 constexpr SignalRule kSignalRules[] = {
-    {SIGHUP, SignalUse::End},     {SIGINT, SignalUse::End},       {SIGQUIT, SignalUse::End},
-    {SIGTERM, SignalUse::End},    {SIGUSR1, SignalUse::End},      {SIGUSR2, SignalUse::End},
-    {SIGALRM, SignalUse::End},    {SIGVTALRM, SignalUse::End},    {SIGPROF, SignalUse::End},
-    {SIGXCPU, SignalUse::End},    {SIGXFSZ, SignalUse::End},      {SIGIO, SignalUse::End},
+    {SIGHUP, SignalUse::End},     {SIGINT, SignalUse::End},      {SIGQUIT, SignalUse::End},
+    {SIGTERM, SignalUse::End},    {SIGUSR1, SignalUse::End},     {SIGUSR2, SignalUse::End},
+    {SIGALRM, SignalUse::End},    {SIGVTALRM, SignalUse::End},   {SIGPROF, SignalUse::End},
+    {SIGXCPU, SignalUse::End},    {SIGXFSZ, SignalUse::End},     {SIGIO, SignalUse::End},
 #ifdef SIGPWR
     {SIGPWR, SignalUse::End},
 #endif
 #ifdef SIGSTKFLT
     {SIGSTKFLT, SignalUse::End},
 #endif
-    {SIGSEGV, SignalUse::Crash},  {SIGBUS, SignalUse::Crash},     {SIGFPE, SignalUse::Crash},
-    {SIGILL, SignalUse::Crash},   {SIGABRT, SignalUse::Crash},    {SIGTRAP, SignalUse::Crash},
-    {SIGSYS, SignalUse::Crash},   {SIGPIPE, SignalUse::Ignore},   {SIGTSTP, SignalUse::Stop},
+    {SIGSEGV, SignalUse::Crash},  {SIGBUS, SignalUse::Crash},    {SIGFPE, SignalUse::Crash},
+    {SIGILL, SignalUse::Crash},   {SIGABRT, SignalUse::Crash},   {SIGTRAP, SignalUse::Crash},
+    {SIGSYS, SignalUse::Crash},   {SIGPIPE, SignalUse::Ignore},  {SIGTSTP, SignalUse::Stop},
     {SIGCONT, SignalUse::Resume}, {SIGWINCH, SignalUse::Resize},
 };
 
@@ -152,19 +152,12 @@ SignalWatch::SignalWatch(const CrashRestore& crash) {
   });
   for (const SignalRule& rule : kSignalRules) {
     switch (rule.use) {
-      case SignalUse::Crash:
-        Install(rule.signal, OnCrash, SA_ONSTACK);
-        break;
-      case SignalUse::Ignore:
-        Install(rule.signal, SIG_IGN, 0);
-        break;
+      case SignalUse::Crash: Install(rule.signal, OnCrash, SA_ONSTACK); break;
+      case SignalUse::Ignore: Install(rule.signal, SIG_IGN, 0); break;
       case SignalUse::Stop:
       case SignalUse::Resume:
-      case SignalUse::Resize:
-        Install(rule.signal, OnSignal, SA_RESTART);
-        break;
-      case SignalUse::End:
-        break;
+      case SignalUse::Resize: Install(rule.signal, OnSignal, SA_RESTART); break;
+      case SignalUse::End: break;
     }
   }
   gFoundTerminate = std::set_terminate(OnTerminate);

@@ -89,9 +89,8 @@ std::string CommonAncestorKinName(const Kinship& kin) {
 
 CommonAncestorWording PhraseCommonAncestor(const CommonAncestorAnswer& answer) {
   const std::string no = "No. ";
-  const std::string subject = OfOneGeneration(answer.kinship)
-                                  ? no + answer.first + " and No. " + answer.second + " are"
-                                  : no + answer.first + " is No. " + answer.second + "'s";
+  const std::string subject = OfOneGeneration(answer.kinship) ? no + answer.first + " and No. " + answer.second + " are"
+                                                              : no + answer.first + " is No. " + answer.second + "'s";
   return {subject, CommonAncestorKinName(answer.kinship)};
 }
 

@@ -50,8 +50,7 @@ std::string CousinKinName(const Kinship& kin) {
 std::array<std::string, 3> CousinReadingPhrases(const CousinReading& reading) {
   const std::string relative =
       Generations(reading.relative.kind == KinKind::Ancestor ? "parent"_cp : "child"_cp, reading.relative.generations);
-  return {"Your " + relative + "'s", Ordinal(reading.cousinDegree) + " cousin is your",
-          CousinKinName(reading.toYou)};
+  return {"Your " + relative + "'s", Ordinal(reading.cousinDegree) + " cousin is your", CousinKinName(reading.toYou)};
 }
 
 }  // namespace stirps

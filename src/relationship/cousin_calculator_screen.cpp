@@ -47,8 +47,8 @@ void RunCousinCalculator(Toolkit& ui) {
   const std::vector<std::string> rows = AnswerRows(CousinAnswerOf(left, top));
 
   CloseWindow(ui);
-  OpenResultWindow(
-      ui, {.row = 2, .col = 34, .height = static_cast<int>(rows.size()) + kFrameRows, .width = kAnswerWidth});
+  OpenResultWindow(ui,
+                   {.row = 2, .col = 34, .height = static_cast<int>(rows.size()) + kFrameRows, .width = kAnswerWidth});
   for (std::size_t r = 0; r < rows.size(); ++r) CentreInWindow(ui, static_cast<int>(r) + 1, rows[r]);
 }
 

@@ -5,8 +5,8 @@ namespace stirps {
 
 struct Toolkit;
 
-void RunCousinCalculator(Toolkit& ui);  // "Cousin Calculator"
+void RunCousinCalculator(Toolkit& ui);          // "Cousin Calculator"
 void RunCommonAncestorCalculator(Toolkit& ui);  // "Common Ancestor Calculator"
-void ShowRelationshipChart(Toolkit& ui);  // "Relationship Chart"
+void ShowRelationshipChart(Toolkit& ui);        // "Relationship Chart"
 
 }  // namespace stirps

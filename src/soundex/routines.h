@@ -7,7 +7,7 @@ struct Toolkit;
 struct SoundexState;
 
 void RunSoundexCoder(Toolkit& ui, SoundexState& soundex);  // "Soundex Code from Name"
-void ShowSoundexInfo(Toolkit& ui);  // "Soundex Information "
-void RunDaitchMokotoffCoder(Toolkit& ui);  // "Daitch-Mokotoff Code"
+void ShowSoundexInfo(Toolkit& ui);                         // "Soundex Information "
+void RunDaitchMokotoffCoder(Toolkit& ui);                  // "Daitch-Mokotoff Code"
 
 }  // namespace stirps

@@ -41,10 +41,9 @@ void RunSoundexCoder(Toolkit& ui, SoundexState& soundex) {
   CloseWindow(ui);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.
-  OpenResultWindow(ui, {.row = kCoderResultRow,
-                       .col = kCoderResultCol,
-                       .height = kResultRows + kFrameRows,
-                       .width = kCoderResultWidth});
+  OpenResultWindow(
+      ui,
+      {.row = kCoderResultRow, .col = kCoderResultCol, .height = kResultRows + kFrameRows, .width = kCoderResultWidth});
   CentreInWindow(ui, 1, SoundexResultText(result, kCoderResultWidth - kFrameColumns));
 
   CheckSurnamePrefix(ui, result.shownName);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 #include "ui/key_input.h"
 #include "ui/toolkit.h"
 

@@ -23,9 +23,7 @@ void ShowReferencePage(Toolkit& ui, const Page& page) {
   PrintPageLines(ui, page.lines);
   PauseForKey(ui, page.footer);
   switch (page.end) {
-    case PageEnd::Close:
-      CloseWindow(ui);
-      break;
+    case PageEnd::Close: CloseWindow(ui); break;
     case PageEnd::AsResultWindow:
       ui.work.resultWindowOpen = -1;
       PrepareWorkArea(ui);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "text/box_chars.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
 #include "ui/toolkit.h"

@@ -126,9 +126,8 @@ std::vector<Agreement> Cases() {
   for (const auto& [ancestor, descendant] :
        std::vector<Pair>{{"3", "1"}, {"5", "1"}, {"27", "3"}, {"16383", "1"}, {"16383", "1023"}, {"16382", "2047"},
                          {"16383", "4095"}, {"1000", "125"}, {"999", "124"}, {"16383", "8191"}}) {
-  // clang-format on
-    cases.push_back(
-        {{"ahnentafel", ancestor, descendant}, Item(kAhnentafelMenu, 2) + Entries({ancestor, descendant})});
+    // clang-format on
+    cases.push_back({{"ahnentafel", ancestor, descendant}, Item(kAhnentafelMenu, 2) + Entries({ancestor, descendant})});
   }
   static const std::vector<std::string> kNumbers = {"1", "2", "3", "4", "5"};
   for (const auto& left : kNumbers) {
@@ -140,7 +139,7 @@ std::vector<Agreement> Cases() {
   for (const auto& [first, second] : std::vector<Pair>{
            {"11", "12"}, {"51", "52"}, {"21", "32"}, {"101", "52"}, {"11", "42"}, {"42", "11"}, {"1", "32"},
            {"101", "1"}, {"31", "21"}}) {
-  // clang-format on
+    // clang-format on
     cases.push_back({{"common", first, second}, Item(kRelationshipMenu, 2) + Entries({first, second})});
   }
   return cases;

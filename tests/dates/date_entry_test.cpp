@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "dates/date_state.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 
 namespace stirps::testing {
 namespace {
-
-
 
 // The work area as the menu tree leaves it, with the panel drawn.
 void DrawPanel(Program& prog, int lines) {
@@ -140,7 +138,7 @@ TEST(ReadDate, MonthEntryStaysInsideThePanel) {
   ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.p.dates.dateMonth, 9);
   EXPECT_EQ(h.Text(14, 56, 6), "◄ber ║");  // the field scrolls: the marker, the latest letters, the cursor
-  EXPECT_EQ(h.Text(14, 62, 2), "██");  // the shadow is untouched
+  EXPECT_EQ(h.Text(14, 62, 2), "██");      // the shadow is untouched
 }
 
 // The whole entry is read, however long: leading blanks are dropped before

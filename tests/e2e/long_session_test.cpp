@@ -106,8 +106,7 @@ struct RoundEnd {
   }
   bool SameWindows(const RoundEnd& o) const {
     return windowCount == o.windowCount && poolUsed == o.poolUsed && refusedCount == o.refusedCount &&
-           resultWindowOpen == o.resultWindowOpen && extraWindowOpen == o.extraWindowOpen &&
-           menuChoice == o.menuChoice;
+           resultWindowOpen == o.resultWindowOpen && extraWindowOpen == o.extraWindowOpen && menuChoice == o.menuChoice;
   }
 };
 
@@ -197,10 +196,9 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     if ((e.liveBytes > ref.liveBytes || e.liveBlocks > ref.liveBlocks) && grown == 0) grown = r;
   }
   EXPECT_EQ(firstDiffering, 0) << "round " << firstDiffering << " ended in another state than round 2";
-  EXPECT_EQ(grown, 0) << "the heap grew by round " << grown << ": "
-                      << ends[static_cast<std::size_t>(grown)].liveBytes << " bytes in "
-                      << ends[static_cast<std::size_t>(grown)].liveBlocks << " blocks against " << ref.liveBytes
-                      << " in " << ref.liveBlocks;
+  EXPECT_EQ(grown, 0) << "the heap grew by round " << grown << ": " << ends[static_cast<std::size_t>(grown)].liveBytes
+                      << " bytes in " << ends[static_cast<std::size_t>(grown)].liveBlocks << " blocks against "
+                      << ref.liveBytes << " in " << ref.liveBlocks;
 
   std::printf(
       "long session: %zu keys, %d rounds of %zu (%s)\n"

@@ -8,8 +8,8 @@
 #include "henry/henry_info_page.h"
 #include "henry/henry_number.h"
 #include "henry/routines.h"
-#include "text/cp437.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {

@@ -73,8 +73,8 @@ inline void PrintTo(const TerminfoEntry& e, std::ostream* os) {
 }
 inline void PrintTo(const TerminalTraits& t, std::ostream* os) {
   *os << "{colours " << static_cast<int>(t.colours) << ", erase in colour " << t.backgroundErase << ", ECH "
-      << t.eraseCharacters << ", REP " << t.repeat << ", CHA " << t.columnMoves << ", VPA " << t.rowMoves
-      << ", mouse " << t.mouse << "}";
+      << t.eraseCharacters << ", REP " << t.repeat << ", CHA " << t.columnMoves << ", VPA " << t.rowMoves << ", mouse "
+      << t.mouse << "}";
 }
 
 // The entry as this machine's database has it, corrected as the program

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kResultRow = 3;    // the result window's text row
+constexpr int kResultRow = 3;  // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
 // The routine as the menu tree starts it: on a clear blue work area.

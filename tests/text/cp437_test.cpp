@@ -2,8 +2,8 @@
 // and the glyphs the screens rely on are the right ones.
 #include <gtest/gtest.h>
 
-#include "text/cp437.h"
 #include "support/marked_letter_cases.h"
+#include "text/cp437.h"
 
 namespace stirps {
 namespace {
@@ -21,8 +21,8 @@ TEST(Cp437, GlyphsUsedOnScreens) {
   struct Case {
     int code;
     const char* utf8;
-  } cases[] = {{17, "◄"}, {25, "↓"}, {179, "│"}, {196, "─"}, {201, "╔"}, {205, "═"},
-               {219, "█"}, {225, "ß"}, {130, "é"}, {164, "ñ"}, {96, "`"}, {127, "⌂"}};
+  } cases[] = {{17, "◄"},  {25, "↓"},  {179, "│"}, {196, "─"}, {201, "╔"}, {205, "═"},
+               {219, "█"}, {225, "ß"}, {130, "é"}, {164, "ñ"}, {96, "`"},  {127, "⌂"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(c.code))), c.utf8) << c.code;
   }

@@ -107,10 +107,17 @@ TEST(PauseForKey, AnyKeystrokeOrALeftClickButPastedText) {
     const char* keys;
     std::size_t left;  // keys left after the wait
   } cases[] = {
-      {"<Alt-P>z", 1},  {"<Shift-Tab>z", 1}, {"<Centre>z", 1}, {"<Ctrl-F5>z", 1},
-      {"<Unknown>z", 1}, {"<Alt-Enter>z", 1}, {"♪z", 1},
+      {"<Alt-P>z", 1},
+      {"<Shift-Tab>z", 1},
+      {"<Centre>z", 1},
+      {"<Ctrl-F5>z", 1},
+      {"<Unknown>z", 1},
+      {"<Alt-Enter>z", 1},
+      {"♪z", 1},
       {"<Paste>Smith<Enter>Jones</Paste><Esc>z", 1},
-      {"<Click 12,40>z", 1}, {"<Click 1,1>z", 1}, {"<Click 25,255>z", 1},  // anywhere, even far off the screen
+      {"<Click 12,40>z", 1},
+      {"<Click 1,1>z", 1},
+      {"<Click 25,255>z", 1},  // anywhere, even far off the screen
       {"<WheelUp><WheelDown><RightClick 12,40>z", 0},
   };
   for (const auto& c : cases) {
@@ -127,8 +134,10 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
   BlueWithText(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
-  OpenWindow(h.ui, {.row = 2, .col = 41, .height = 4, .width = 36}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45},
+             {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 2, .col = 41, .height = 4, .width = 36},
+             {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
   h.ui.work = {19, 2, -1, -1};
   PrepareWorkArea(h.ui);
   EXPECT_EQ(h.ui.windows.windowCount, 0);
@@ -147,7 +156,8 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
 TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
   for (int flag : {0, 1}) {
     Harness h;
-    OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45}, {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
+    OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45},
+               {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
     h.ui.work = {2, 0, flag, flag};
     PrepareWorkArea(h.ui);
     EXPECT_EQ(h.ui.windows.windowCount, 1);

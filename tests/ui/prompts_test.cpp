@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/marked_letter_cases.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 
@@ -29,14 +29,14 @@ TEST(LineEditor, EditingKeys) {
       {"Smiht<Bksp><Bksp>th<Enter>", "Smith"},
       {"Smiht<Left><Left>th<Enter>", "Smith"},
       {"Smiht<Shift-Left><Left>th<Enter>", "Smith"},
-      {"<Bksp><Bksp>ab<Enter>", "ab"},       // Backspace on an empty entry does nothing
+      {"<Bksp><Bksp>ab<Enter>", "ab"},  // Backspace on an empty entry does nothing
       {"wrong<Esc>right<Enter>", "right"},
       {"a<Up>b<Enter>", std::string("a\0b", 3)},  // other extended keys are stored as 0
       {"a<F1><Del><Enter>", std::string("a\0\0", 3)},
       {"Smith<Alt-x><Enter>", std::string("Smith\0", 6)},  // Alt is no Esc
-      {"1<Unknown>2<Enter>", "12"},          // a sequence that names no key is passed over
+      {"1<Unknown>2<Enter>", "12"},                        // a sequence that names no key is passed over
       {"Sm<Click 13,40><RightClick 3,3><WheelUp><WheelDown 13,20>ith<Enter>", "Smith"},  // so is the mouse
-      {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
+      {"a<Tab>b\x03<Enter>", "a\tb\x03"},  // control keys are kept as their codes
       {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
       // clang-format off

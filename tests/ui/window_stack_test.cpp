@@ -2,8 +2,8 @@
 // text operations land where their arithmetic says.
 #include <gtest/gtest.h>
 
-#include "text/cp437.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
 
@@ -15,7 +15,7 @@ namespace {
 void FillPattern(Toolkit& ui) {
   for (int i = 0; i < kScreenCells; ++i) {
     ui.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
-                                                         static_cast<std::uint8_t>(i % 251)};
+                                                          static_cast<std::uint8_t>(i % 251)};
   }
 }
 
@@ -46,7 +46,8 @@ TEST(Windows, ShadowedWindowRestoresEveryCoveredCell) {
     Harness h;
     FillPattern(h.ui);
     const ScreenImage before = h.ui.screen.image;
-    OpenWindow(h.ui, {.row = 5, .col = 10, .height = 6, .width = 20}, {.attr = FNattr(14, 0), .shadow = static_cast<Shadow>(shadow)});
+    OpenWindow(h.ui, {.row = 5, .col = 10, .height = 6, .width = 20},
+               {.attr = FNattr(14, 0), .shadow = static_cast<Shadow>(shadow)});
     PrintInWindow(h.ui, 1, 2, "text in it");
     EXPECT_NE(h.ui.screen.image.cells, before.cells);
     CloseWindow(h.ui);
@@ -95,8 +96,8 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
   const ScreenImage before = h.ui.screen.image;
   OpenWindow(h.ui, {.row = 5, .col = 5, .height = 2, .width = 10}, {.attr = FNattr(15, 4)});
   EXPECT_EQ(h.ui.screen.image.At(5, 5), before.At(5, 5));  // no box
-  EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));   // shadow beside
-  EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));    // shadow below
+  EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));  // shadow beside
+  EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));   // shadow below
   PrintInWindow(h.ui, 0, 1, "ab");
   EXPECT_EQ(h.Text(5, 6, 2), "ab");
   CloseWindow(h.ui);
@@ -105,12 +106,14 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
 
 TEST(Windows, CentringAndLabels) {
   Harness h;
-  OpenWindow(h.ui, {.row = 21, .col = 21, .height = 3, .width = 38}, {.attr = FNattr(15, 6), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 21, .col = 21, .height = 3, .width = 38},
+             {.attr = FNattr(15, 6), .opening = Opening::AtOnce});
   CentreInWindow(h.ui, 1, "That is an invalid date. Try again."_cp);
   EXPECT_EQ(h.Text(22, 23, 35), "That is an invalid date. Try again.");
   CloseWindow(h.ui);
 
-  OpenWindow(h.ui, {.row = 2, .col = 2, .height = 10, .width = 30}, {.attr = FNattr(15, 0), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 2, .col = 2, .height = 10, .width = 30},
+             {.attr = FNattr(15, 0), .opening = Opening::AtOnce});
   LabelWindow(h.ui, Label::TopCentre, "═ Move Cursor, Press ENTER "_cp);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   LabelWindow(h.ui, Label::BottomCentre, " Footer "_cp);
@@ -132,9 +135,8 @@ TEST(Windows, FrameStyles) {
     const char* top;
     const char* middle;
     const char* bottom;
-  } cases[] = {{1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"}, {3, "╓─╖", "║ ║", "╙─╜"},
-               {4, "╒═╕", "│ │", "╘═╛"}, {5, "◄═╗", "║ ║", "╚═╝"}, {0, "   ", "   ", "   "},
-               {9, "   ", "   ", "   "}};
+  } cases[] = {{1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"}, {3, "╓─╖", "║ ║", "╙─╜"}, {4, "╒═╕", "│ │", "╘═╛"},
+               {5, "◄═╗", "║ ║", "╚═╝"}, {0, "   ", "   ", "   "}, {9, "   ", "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
     DrawBox(h.ui.screen, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
@@ -244,7 +246,7 @@ TEST(DirectWriters, RunOnAndClipping) {
   EXPECT_EQ(h.Text(2, 1, 2), "cd");
   QPRINT(h.ui.screen, 25, 79, "xyz", 0x1F);  // the last cell, then nothing
   EXPECT_EQ(h.Text(25, 79, 2), "xy");
-  QPRINT(h.ui.screen, 3, 0, "off", 0x1F);    // starts off the screen: nothing
+  QPRINT(h.ui.screen, 3, 0, "off", 0x1F);  // starts off the screen: nothing
   QFILL(h.ui.screen, 24, 79, 5, 5, '#', 0x1F);
   EXPECT_EQ(h.Text(25, 80, 1), "#");
   QATTR(h.ui.screen, 0, 0, 2, 2, 0x4F);
