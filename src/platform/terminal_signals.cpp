@@ -53,6 +53,7 @@ constexpr std::size_t kRestoreBytes = 128;
 
 // Signal handlers can only reach static storage; these few values are the
 // platform layer's own and hold nothing of the program's state.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int gPipe[2] = {-1, -1};
 volatile sig_atomic_t gArrived[NSIG];
 volatile sig_atomic_t gAnyArrived = 0;
@@ -70,6 +71,7 @@ struct sigaction gFound[NSIG];
 bool gInstalled[NSIG];
 stack_t gFoundStack;
 std::terminate_handler gFoundTerminate = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void OnSignal(int sig) {
   const int saved = errno;

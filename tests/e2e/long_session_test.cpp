@@ -26,8 +26,11 @@
 // each block carries its size just before the bytes handed out.
 namespace {
 
+// The allocation functions are global, so their counts are too.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::atomic<long long> gLiveBytes{0};
 std::atomic<long long> gLiveBlocks{0};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 void* Allocate(std::size_t n) {
