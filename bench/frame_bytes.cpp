@@ -22,22 +22,22 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "text/cp437.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal_renderer.h"
+#include "text/cp437.h"
 #if STIRPS_BENCH_NCURSES
 #include "ncurses_replay.h"
 #endif
 #include "shell/help_page.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
+#include "shell/program.h"
 #include "ui/attr.h"
 #include "ui/calculator.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/reference_page.h"
-#include "shell/program.h"
 #include "ui/window_stack.h"
 
 namespace {
@@ -94,7 +94,8 @@ class MeasuringConsole : public ScriptedConsole {
     t.bytes = static_cast<long>(out_.size());
     t.frames = 1;
     for (std::size_t i = 0; i < screen.cells.size(); ++i) {
-      if (first_ || !(screen.cells[i] == shown_.cells[i])) t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
+      if (first_ || !(screen.cells[i] == shown_.cells[i]))
+        t.changedCells += static_cast<long>(Utf8Length(screen.cells[i].ch));
     }
 #if STIRPS_BENCH_NCURSES
     if (ncurses_) t.ncurses = ncurses_->Show(screen);
@@ -144,10 +145,10 @@ std::vector<Totals> Steps(const std::string& script, TerminalTraits mode, Body b
 }
 
 // The blue work area, already on the terminal: what a window opens over.
-void BlueWorkArea(Toolkit& p, MeasuringConsole& c) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  c.Show(p.screen.image, FrameKind::Still);
+void BlueWorkArea(Toolkit& ui, MeasuringConsole& c) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  c.Show(ui.screen.image, FrameKind::Still);
   c.Mark();
 }
 
@@ -156,40 +157,40 @@ std::vector<Case> WindowCases() {
   const TerminalTraits mode = kXterm;
 
   // Steps: 0 set-up, 1 opening, 2 after Down, 3 after Esc (closing).
-  const auto menu = Steps("<Down><Esc>", mode, [](Toolkit& p, MeasuringConsole& c) {
-    BlueWorkArea(p, c);
-    SetMainMenu(p.menu);
-    LightBarMenu(p);
+  const auto menu = Steps("<Down><Esc>", mode, [](Toolkit& ui, MeasuringConsole& c) {
+    BlueWorkArea(ui, c);
+    SetMainMenu(ui.menu);
+    LightBarMenu(ui);
   });
   cases.push_back({"menu bar, moved one item", menu[2]});
   cases.push_back({"menu window: open", menu[1]});
   cases.push_back({"menu window: close", menu[3]});
 
   // Steps: 0 set-up, 1 opening (ends with the timed wait), 2 closing.
-  const auto box = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
-    BlueWorkArea(p, c);
-    ShowInvalidNumber(p);
+  const auto box = Steps("", mode, [](Toolkit& ui, MeasuringConsole& c) {
+    BlueWorkArea(ui, c);
+    ShowInvalidNumber(ui);
   });
   cases.push_back({"message box: open", box[1]});
   cases.push_back({"message box: close", box[2]});
 
   // A result window as a calculator leaves it: yellow on black, double
   // frame, shadow, one line of answer.
-  const auto result = Steps("", mode, [](Toolkit& p, MeasuringConsole& c) {
-    BlueWorkArea(p, c);
-    OpenWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, kResultLook);
-    CentreInWindow(p, 1, "Person was born 23 February 1900"_cp);
-    c.Show(p.screen.image, FrameKind::Still);
+  const auto result = Steps("", mode, [](Toolkit& ui, MeasuringConsole& c) {
+    BlueWorkArea(ui, c);
+    OpenWindow(ui, {.row = 2, .col = 41, .height = 4, .width = 36}, kResultLook);
+    CentreInWindow(ui, 1, "Person was born 23 February 1900"_cp);
+    c.Show(ui.screen.image, FrameKind::Still);
     c.Mark();
-    CloseWindow(p);
+    CloseWindow(ui);
   });
   cases.push_back({"result window: open", result[1]});
   cases.push_back({"result window: close", result[2]});
 
   // The help's first page: a full-page reference window left with one key.
-  const auto page = Steps("<Enter>", mode, [](Toolkit& p, MeasuringConsole& c) {
-    BlueWorkArea(p, c);
-    ShowReferencePage(p, help_page::kPages.front());
+  const auto page = Steps("<Enter>", mode, [](Toolkit& ui, MeasuringConsole& c) {
+    BlueWorkArea(ui, c);
+    ShowReferencePage(ui, help_page::kPages.front());
   });
   cases.push_back({"full-page reference window: open", page[1]});
   cases.push_back({"full-page reference window: close", page[2]});
@@ -224,8 +225,8 @@ int main(int argc, char** argv) {
     const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";
     try {
       cases.push_back(Tour("tour, then Quit", script, kXterm));
-      cases.push_back(Tour("tour, then Quit (24-bit colour)", script,
-                           TraitsForTerm("xterm-256color", nullptr, "truecolor")));
+      cases.push_back(
+          Tour("tour, then Quit (24-bit colour)", script, TraitsForTerm("xterm-256color", nullptr, "truecolor")));
       cases.push_back(Tour("tour, then Quit (monochrome)", script, TraitsForTerm("xterm-256color", "1")));
       cases.push_back(Tour("tour, then Quit (tmux-256color: moves and repeats, blanks written)", script,
                            TraitsForTerm("tmux-256color")));

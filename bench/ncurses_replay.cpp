@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "text/cp437.h"
 #include "platform/palette.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
@@ -72,7 +72,8 @@ long NcursesReplay::Show(const ScreenImage& screen) {
       const Cell& cell = screen.At(row, col);
       const wchar_t glyph[2] = {static_cast<wchar_t>(kCp437Glyphs[cell.ch]), L'\0'};
       cchar_t cc;
-      setcchar(&cc, glyph, (cell.attr & 0x80) ? A_BLINK : A_NORMAL, static_cast<short>((cell.attr & 0x7F) + 1), nullptr);
+      setcchar(&cc, glyph, (cell.attr & 0x80) ? A_BLINK : A_NORMAL, static_cast<short>((cell.attr & 0x7F) + 1),
+               nullptr);
       mvwadd_wch(stdscr, row - 1, col - 1, &cc);  // the last cell reports an error, but is drawn
     }
   }

@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "shell/menu_tree.h"
 #include "shell/menus.h"
-#include "shell/quit_page.h"
 #include "shell/program.h"
+#include "shell/quit_page.h"
 
 namespace stirps::fuzz {
 
@@ -21,67 +21,67 @@ constexpr unsigned char kMouseScan = 255;  // after 0: a mouse event; no key has
 constexpr std::size_t kMouseBytes = 3;     // action, row, column
 constexpr unsigned char kActionBits = 3;
 
-[[noreturn]] void Broken(const std::string& what, const Toolkit& p) {
-  throw InvariantBroken(what + " (windows " + std::to_string(p.windows.windowCount) + ", pool " +
-                        std::to_string(p.windows.poolUsed) + ", refused " +
-                        std::to_string(p.windows.refusedCount) + ", menu \"" + p.menu.menuTitle + "\")");
+[[noreturn]] void Broken(const std::string& what, const Toolkit& ui) {
+  throw InvariantBroken(what + " (windows " + std::to_string(ui.windows.windowCount) + ", pool " +
+                        std::to_string(ui.windows.poolUsed) + ", refused " + std::to_string(ui.windows.refusedCount) +
+                        ", menu \"" + ui.menu.menuTitle + "\")");
 }
 
-void CheckLimits(const Toolkit& p) {
-  const WindowStack& w = p.windows;
-  if (w.windowCount < 0 || w.windowCount > kMaxWindows) Broken("window count out of range", p);
-  if (w.poolUsed < 0 || w.poolUsed > kSavePoolCells) Broken("save pool out of range", p);
-  if (w.refusedCount != 0) Broken("a window was refused for want of room", p);
+void CheckLimits(const Toolkit& ui) {
+  const WindowStack& w = ui.windows;
+  if (w.windowCount < 0 || w.windowCount > kMaxWindows) Broken("window count out of range", ui);
+  if (w.poolUsed < 0 || w.poolUsed > kSavePoolCells) Broken("save pool out of range", ui);
+  if (w.refusedCount != 0) Broken("a window was refused for want of room", ui);
   // Each window's saved cells start where the one below it ended.
   int start = 0;
   for (int i = 1; i <= w.windowCount; ++i) {
     const int s = w.records[static_cast<std::size_t>(i)].saveStart;
-    if (s < start || s > w.poolUsed) Broken("save pool stretches out of order", p);
+    if (s < start || s > w.poolUsed) Broken("save pool stretches out of order", ui);
     start = s;
   }
 }
 
 // LightBarMenu is waiting for a key: its window is on top and its bar is drawn.
-bool MenuShown(const Toolkit& p) {
-  const WindowRecord* top = p.windows.Top();
-  const MenuSettings& m = p.menu;
+bool MenuShown(const Toolkit& ui) {
+  const WindowRecord* top = ui.windows.Top();
+  const MenuSettings& m = ui.menu;
   if (top == nullptr || m.menuChoice < 1 || m.menuChoice > m.menuCount) return false;
-  if (top->row != m.menuRow || top->col != m.menuCol || top->height != m.menuCount + 2 ||
-      top->width != m.menuWidth || top->attr != m.menuAttr || top->frame != m.menuFrame) {
+  if (top->row != m.menuRow || top->col != m.menuCol || top->height != m.menuCount + 2 || top->width != m.menuWidth ||
+      top->attr != m.menuAttr || top->frame != m.menuFrame) {
     return false;
   }
   const int barRow = m.menuRow + m.menuChoice, barCol = m.menuCol + 1;
-  return ScreenImage::OnScreen(barRow, barCol) && p.screen.image.At(barRow, barCol).attr == m.menuBarAttr;
+  return ScreenImage::OnScreen(barRow, barCol) && ui.screen.image.At(barRow, barCol).attr == m.menuBarAttr;
 }
 
-void CheckMenu(const Toolkit& p) {
-  if (!MenuShown(p)) return;
-  const int below = p.windows.windowCount - 1;
-  const int flagged = (p.work.resultWindowOpen == -1 ? 1 : 0) + (p.work.extraWindowOpen == -1 ? 1 : 0);
+void CheckMenu(const Toolkit& ui) {
+  if (!MenuShown(ui)) return;
+  const int below = ui.windows.windowCount - 1;
+  const int flagged = (ui.work.resultWindowOpen == -1 ? 1 : 0) + (ui.work.extraWindowOpen == -1 ? 1 : 0);
   // More windows than flags would never be closed; more flags than windows
   // would make PrepareWorkArea close the wrong window.
   if (below != flagged) {
     Broken("a menu stands on " + std::to_string(below) + " window(s) but " + std::to_string(flagged) +
                " are left for PrepareWorkArea",
-           p);
+           ui);
   }
-  if (p.menu.menuTitle == MainMenuTitle() && below != 0) Broken("a window was left under the main menu", p);
+  if (ui.menu.menuTitle == MainMenuTitle() && below != 0) Broken("a window was left under the main menu", ui);
 }
 
-void CheckQuit(const Toolkit& p) {
-  const MenuSettings& m = p.menu;
+void CheckQuit(const Toolkit& ui) {
+  const MenuSettings& m = ui.menu;
   if (m.menuTitle != MainMenuTitle() || m.menuChoice != main_menu::kQuit || m.menuBarLast != main_menu::kQuit) {
-    Broken("the program ended other than by \"Quit\" in the main menu", p);
+    Broken("the program ended other than by \"Quit\" in the main menu", ui);
   }
-  const WindowRecord* top = p.windows.Top();
+  const WindowRecord* top = ui.windows.Top();
   const WindowPlace& place = quit_page::kPlace;
-  if (p.windows.windowCount != 1 || top == nullptr || top->row != place.row || top->col != place.col) {
-    Broken("the quit notice is not the one window left", p);
+  if (ui.windows.windowCount != 1 || top == nullptr || top->row != place.row || top->col != place.col) {
+    Broken("the quit notice is not the one window left", ui);
   }
   const PageLine& first = quit_page::kLines[0];
   for (std::size_t i = 0; i < first.text.size(); ++i) {
-    const Cell& cell = p.screen.image.At(place.row + first.row, place.col + first.col + static_cast<int>(i));
-    if (cell.ch != static_cast<unsigned char>(first.text[i])) Broken("the quit notice is not on the screen", p);
+    const Cell& cell = ui.screen.image.At(place.row + first.row, place.col + first.col + static_cast<int>(i));
+    if (cell.ch != static_cast<unsigned char>(first.text[i])) Broken("the quit notice is not on the screen", ui);
   }
 }
 
@@ -91,9 +91,9 @@ void CheckQuit(const Toolkit& p) {
 // the rules.
 class CheckingConsole final : public Console {
  public:
-  void Load(std::span<const unsigned char> keys, const Toolkit& p) {
+  void Load(std::span<const unsigned char> keys, const Toolkit& ui) {
     keys_ = ClassicKeys(keys);
-    program_ = &p;
+    program_ = &ui;
     entryAtMouse_.reset();  // a run ends when its keys do, perhaps just after a mouse event
   }
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "text/cp437.h"
 #include "platform/palette.h"
 #include "text/box_chars.h"
+#include "text/cp437.h"
 
 namespace stirps {
 

@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "screen_svg.h"
-#include "screen_text.h"
 #include "platform/key_script.h"
 #include "platform/scripted_console.h"
+#include "screen_svg.h"
+#include "screen_text.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
 

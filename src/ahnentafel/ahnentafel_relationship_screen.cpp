@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kAncestorRow = 16;
 constexpr int kDescendantRow = 17;
-constexpr int kEntryBlanks = 37;
 
 struct NumberPair {
   int ancestorNo;
@@ -27,54 +26,49 @@ struct NumberPair {
 
 // Asks for the pair until it is valid and descending. A bad descendant
 // keeps the ancestor; every other refusal starts again from the ancestor.
-NumberPair ReadPair(Toolkit& p) {
+NumberPair ReadPair(Toolkit& ui) {
   namespace page = ahnentafel_relationship_page;
   for (;;) {
-    BlankPromptRow(p, kDescendantRow, kEntryBlanks);
-    const double ancestor = PromptForNumber(p, {.row = kAncestorRow, .blanks = kEntryBlanks, .text = page::kAncestorPrompt});
+    BlankPromptRow(ui, kDescendantRow);
+    const double ancestor = PromptForNumber(ui, {.row = kAncestorRow, .text = page::kAncestorPrompt});
     if (!IsAcceptedAncestorNo(ancestor)) {
-      ShowInvalidNumber(p);
+      ShowInvalidNumber(ui);
       continue;
     }
-    p.messages.ancestorText = NumberText(ancestor);
+    ui.messages.ancestorText = NumberText(ancestor);
 
     // The row is blanked before each try so that no digit of a refused
     // entry is left standing after a shorter one.
-    const double descendant = AskForNumber(
-        p, {.row = kDescendantRow, .blanks = kEntryBlanks, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
+    const double descendant =
+        AskForNumber(ui, {.row = kDescendantRow, .text = page::kDescendantPrompt}, IsAcceptedDescendantNo);
 
     const NumberPair pair{static_cast<int>(ancestor), static_cast<int>(descendant)};
-    p.messages.descendantText = NumberText(descendant);
+    ui.messages.descendantText = NumberText(descendant);
     switch (CheckPair(pair.ancestorNo, pair.descendantNo)) {
-      case PairCheck::AncestorNotLarger:
-        ShowAncestorMustBeLarger(p);
-        break;
-      case PairCheck::NotDescended:
-        ShowNotDescended(p);
-        break;
-      case PairCheck::Accepted:
-        return pair;
+      case PairCheck::AncestorNotLarger: ShowAncestorMustBeLarger(ui); break;
+      case PairCheck::NotDescended: ShowNotDescended(ui); break;
+      case PairCheck::Accepted: return pair;
     }
   }
 }
 
 }  // namespace
 
-void AhnentafelRelationship(Toolkit& p) {
+void AhnentafelRelationship(Toolkit& ui) {
   namespace page = ahnentafel_relationship_page;
-  OpenIntroduction(p, {.height = 6}, page::kTitle, page::kHelpLines);
-  DrawInputPanel(p, 15, 2);
+  OpenIntroduction(ui, {.height = 6}, page::kTitle, page::kHelpLines);
+  DrawInputPanel(ui, 15, 2);
 
-  const NumberPair pair = ReadPair(p);
+  const NumberPair pair = ReadPair(ui);
   const std::vector<std::string> rows =
       RelationshipRows(RelationshipOf(pair.ancestorNo, pair.descendantNo), page::kAnswerColumns);
 
-  CloseWindow(p);
-  OpenResultWindow(p, {.row = 2,
-                       .col = 34,
-                       .height = static_cast<int>(rows.size()) + kFrameRows,
-                       .width = page::kAnswerColumns + kFrameColumns});
-  for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(p, static_cast<int>(i) + 1, rows[i]);
+  CloseWindow(ui);
+  OpenResultWindow(ui, {.row = 2,
+                        .col = 34,
+                        .height = static_cast<int>(rows.size()) + kFrameRows,
+                        .width = page::kAnswerColumns + kFrameColumns});
+  for (std::size_t i = 0; i < rows.size(); ++i) CentreInWindow(ui, static_cast<int>(i) + 1, rows[i]);
 }
 
 }  // namespace stirps

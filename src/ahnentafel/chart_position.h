@@ -10,7 +10,8 @@ namespace stirps {
 
 inline constexpr double kChartBase = 16;  // the persons in a chart's last column
 // 16^6 - 1 = 16777215, the last number of generation 24.
-inline constexpr double kHighestChartEntry = kChartBase * kChartBase * kChartBase * kChartBase * kChartBase * kChartBase - 1;
+inline constexpr double kHighestChartEntry =
+    kChartBase * kChartBase * kChartBase * kChartBase * kChartBase * kChartBase - 1;
 
 // In range 1 to 16777215 and whole.
 bool IsAcceptedChartEntry(double number);

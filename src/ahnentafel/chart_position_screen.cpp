@@ -18,20 +18,20 @@ constexpr int kAnswerWidth = 40;
 
 }  // namespace
 
-void ChartPosition(Toolkit& p) {
+void ChartPosition(Toolkit& ui) {
   namespace page = chart_position_page;
-  OpenIntroduction(p, {.height = 8}, page::kTitle, page::kHelpLines);
-  DrawInputPanel(p, 15, 1);
+  OpenIntroduction(ui, {.height = 8}, page::kTitle, page::kHelpLines);
+  DrawInputPanel(ui, 15, 1);
 
-  const double number = AskForNumber(p, {.row = 16, .blanks = 37, .text = page::kPrompt}, IsAcceptedChartEntry);
+  const double number = AskForNumber(ui, {.row = 16, .text = page::kPrompt}, IsAcceptedChartEntry);
   const std::vector<std::string> sentences = ChartPlaceSentences(number, ChartPlaceOf(number));
 
-  CloseWindow(p);
+  CloseWindow(ui);
   // A sentence a row. The longest reaches the right frame column; it is
   // written whole.
   OpenResultWindow(
-      p, {.row = 2, .col = 36, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
-  for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(p, static_cast<int>(i) + 1, 2, sentences[i]);
+      ui, {.row = 2, .col = 36, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
+  for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(ui, static_cast<int>(i) + 1, 2, sentences[i]);
 }
 
 }  // namespace stirps

@@ -5,12 +5,12 @@ namespace stirps {
 
 struct Toolkit;
 
-void ShowGenerationTable(Toolkit& p);  // "Ancestor Nos. by Generation"
-void AhnentafelRelationship(Toolkit& p);  // "Relationship Between 2 Nos."
-void ChartPosition(Toolkit& p);  // "Chart No. for Ahnen. Number"
-void ShowSampleChart(Toolkit& p);  // "Sample Ancestor Chart"
-void ShowAhnentafelInfo(Toolkit& p);  // "Ahnentafel Information"
-void ShowSampleList(Toolkit& p);  // "Sample Ahnentafel List"
-void ShowTinyTafelExample(Toolkit& p);  // "Tiny Tafel Example"
+void ShowGenerationTable(Toolkit& ui);     // "Ancestor Nos. by Generation"
+void AhnentafelRelationship(Toolkit& ui);  // "Relationship Between 2 Nos."
+void ChartPosition(Toolkit& ui);           // "Chart No. for Ahnen. Number"
+void ShowSampleChart(Toolkit& ui);         // "Sample Ancestor Chart"
+void ShowAhnentafelInfo(Toolkit& ui);      // "Ahnentafel Information"
+void ShowSampleList(Toolkit& ui);          // "Sample Ahnentafel List"
+void ShowTinyTafelExample(Toolkit& ui);    // "Tiny Tafel Example"
 
 }  // namespace stirps

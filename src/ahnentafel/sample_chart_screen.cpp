@@ -1,5 +1,5 @@
-#include "ahnentafel/sample_chart_page.h"
 #include "ahnentafel/routines.h"
+#include "ahnentafel/sample_chart_page.h"
 #include "ui/reference_page.h"
 
 namespace stirps {

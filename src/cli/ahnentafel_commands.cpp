@@ -29,12 +29,9 @@ int RunAhnentafel(CommandContext& c, Operands operands) {
   const int ancestorNo = static_cast<int>(ancestor);
   const int descendantNo = static_cast<int>(descendant);
   switch (CheckPair(ancestorNo, descendantNo)) {
-    case PairCheck::AncestorNotLarger:
-      return Refuse(c, kAncestorMustBeLargerText.fault);
-    case PairCheck::NotDescended:
-      return Refuse(c, NotDescendedText(NumberText(descendant), NumberText(ancestor)));
-    case PairCheck::Accepted:
-      break;
+    case PairCheck::AncestorNotLarger: return Refuse(c, kAncestorMustBeLargerText.fault);
+    case PairCheck::NotDescended: return Refuse(c, NotDescendedText(NumberText(descendant), NumberText(ancestor)));
+    case PairCheck::Accepted: break;
   }
   const AncestorRelationship relationship = RelationshipOf(ancestorNo, descendantNo);
   if (c.plain) {

@@ -37,10 +37,12 @@ constexpr std::array<Command, 11> kCommands = {{
      "a dual year (1731/32); --region list\n"
      "shows the regions",
      "--new --region"},
-    {"soundex", "[NAME...]", kAnyCount, RunSoundex, "Soundex codes; no NAME, or -: one a line\n"
-                                                    "from standard input"},
-    {"dm", "[NAME...]", kAnyCount, RunDm, "Daitch-Mokotoff Soundex codes, read as\n"
-                                          "soundex reads names"},
+    {"soundex", "[NAME...]", kAnyCount, RunSoundex,
+     "Soundex codes; no NAME, or -: one a line\n"
+     "from standard input"},
+    {"dm", "[NAME...]", kAnyCount, RunDm,
+     "Daitch-Mokotoff Soundex codes, read as\n"
+     "soundex reads names"},
     {"ahnentafel", "ANCESTOR DESCENDANT", 2, RunAhnentafel, "how an ancestor is related to a descendant"},
     {"chart", "NUMBER", 1, RunChart, "an ahnentafel number's chart and position"},
     {"cousin", "LEFT TOP", 2, RunCousin, "the cousin chart's row (1-5) and column (1-5)"},

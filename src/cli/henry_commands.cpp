@@ -23,8 +23,7 @@ int RunHenry(CommandContext& c, Operands operands) {
 int RunHenryLetter(CommandContext& c, Operands operands) {
   const HenryLetterEntry entry = ReadHenryLetterEntry(TextField(operands[0]));
   switch (entry.request) {
-    case HenryLetterRequest::kInvalid:
-      return Refuse(c, kInvalidNumberText.fault);
+    case HenryLetterRequest::kInvalid: return Refuse(c, kInvalidNumberText.fault);
     case HenryLetterRequest::kTable: {
       // The table window's rows in order, a blank line where it has one.
       int row = 1;
@@ -35,8 +34,7 @@ int RunHenryLetter(CommandContext& c, Operands operands) {
       }
       return kExitAnswered;
     }
-    case HenryLetterRequest::kLetter:
-      break;
+    case HenryLetterRequest::kLetter: break;
   }
   if (c.plain) {
     PutLine(c, std::to_string(HenryLetterValue(entry.letter)));

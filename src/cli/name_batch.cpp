@@ -24,7 +24,7 @@ bool NameWasCut(const Line& line) {
 
 int RefuseEntry(CommandContext& c, std::string_view kind, long long number, bool tooLong) {
   return Refuse(c, std::string(kind) + " " + std::to_string(number) + ": " +
-                               std::string(tooLong ? kNameTooLong : kInvalidNameText.fault));
+                       std::string(tooLong ? kNameTooLong : kInvalidNameText.fault));
 }
 
 int Ended(CommandContext& c, const LineReader& lines, int status) {

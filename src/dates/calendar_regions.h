@@ -15,15 +15,15 @@ namespace stirps {
 inline constexpr long long kEveryYearFromJanuary = 0;
 
 struct CalendarRegion {
-  std::string_view code;                   // as typed after --region, in any case
-  std::array<std::string_view, 2> aliases; // other codes for it; empty where none
+  std::string_view code;                    // as typed after --region, in any case
+  std::array<std::string_view, 2> aliases;  // other codes for it; empty where none
   std::string_view name;
-  CalendarDate lastJulianDay;              // followed at once by the first Gregorian day
+  CalendarDate lastJulianDay;  // followed at once by the first Gregorian day
   CalendarDate firstGregorianDay;
   // Until this year the year number changed on 25 March, so 1 January to
   // 24 March carried the number of the year before (a dual year).
   long long firstYearFromJanuary;
-  bool swedishCalendar;                    // used the Swedish calendar of 1700-1712
+  bool swedishCalendar;  // used the Swedish calendar of 1700-1712
 };
 
 // Britain first, where most dual years are met, and Scotland; then the

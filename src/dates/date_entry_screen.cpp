@@ -5,8 +5,8 @@
 
 #include "dates/calendar.h"
 #include "dates/date_answer.h"
-#include "dates/date_state.h"
 #include "dates/date_rules.h"
+#include "dates/date_state.h"
 #include "text/cp437.h"
 #include "text/readings.h"
 #include "ui/attr.h"
@@ -21,20 +21,20 @@ namespace stirps {
 namespace {
 
 // One age part: asked on its own row until accepted.
-double ReadAgePart(Toolkit& p, int line, std::string_view prompt, bool (*accepted)(double)) {
-  return AskForNumber(p, {.row = p.work.panelTop + line, .blanks = 37, .text = prompt}, accepted, ShowInvalidDate);
+double ReadAgePart(Toolkit& ui, int line, std::string_view prompt, bool (*accepted)(double)) {
+  return AskForNumber(ui, {.row = ui.work.panelTop + line, .text = prompt}, accepted, ShowInvalidDate);
 }
 
-constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .blanks = 37, .text = "Year (all four digits): "_cp}; }
+constexpr PromptRow YearPrompt(int top) { return {.row = top + 3, .text = "Year (all four digits): "_cp}; }
 
 }  // namespace
 
 DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fits)(double day, int month)) {
   const int top = ui.work.panelTop;
   for (;;) {
-    BlankPromptRow(ui, top + 2, 40);
-    BlankPromptRow(ui, top + 3, 37);
-    const double day = PromptForNumber(ui, {.row = top + 1, .blanks = 38, .text = "Day of month (date): "_cp});
+    BlankPromptRow(ui, top + 2);
+    BlankPromptRow(ui, top + 3);
+    const double day = PromptForNumber(ui, {.row = top + 1, .text = "Day of month (date): "_cp});
     if (!DayAccepted(day)) {
       ShowInvalidDate(ui);
       continue;
@@ -42,7 +42,7 @@ DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fit
 
     int month = 0;
     while (month == 0) {
-      const std::string entry = PromptForEntry(ui, top + 2, 41, "Month (first 3 letters; e.g., Jan): "_cp);
+      const std::string entry = PromptForEntry(ui, top + 2, "Month (first 3 letters; e.g., Jan): "_cp);
       month = MonthFromEntry(TextReading(entry), tables.monthName);
       if (month == 0) ShowInvalidDate(ui);
     }
@@ -53,16 +53,16 @@ DayAndMonth ReadDayAndMonth(Toolkit& ui, const StartupTables& tables, bool (*fit
 
 std::string ReadYearEntry(Toolkit& ui) {
   const PromptRow prompt = YearPrompt(ui.work.panelTop);
-  return PromptForEntry(ui, prompt.row, prompt.blanks, prompt.text);
+  return PromptForEntry(ui, prompt.row, prompt.text);
 }
 
-void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
+void ReadDate(Toolkit& ui, const StartupTables& tables, DateState& dates) {
   for (;;) {
-    const auto [day, month] = ReadDayAndMonth(p, tables, DayFitsMonth);
-    const double year = AskForNumber(p, YearPrompt(p.work.panelTop), YearAccepted, ShowInvalidDate);
-    if (year < kFirstNewStyleYear) ShowOldStyleWarning(p);
+    const auto [day, month] = ReadDayAndMonth(ui, tables, DayFitsMonth);
+    const double year = AskForNumber(ui, YearPrompt(ui.work.panelTop), YearAccepted, ShowInvalidDate);
+    if (year < kFirstNewStyleYear) ShowOldStyleWarning(ui);
     if (month == 2 && day > februaryDays(static_cast<long long>(year))) {
-      ShowInvalidDate(p);
+      ShowInvalidDate(ui);
       continue;
     }
 
@@ -73,16 +73,18 @@ void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates) {
   }
 }
 
-void ReadAgeYears(Toolkit& p, DateState& dates) { dates.ageYears = ReadAgePart(p, 4, "Number of years old: "_cp, AgeYearsAccepted); }
-
-void ReadAgeMonths(Toolkit& p, DateState& dates) {
-  dates.ageMonths = ReadAgePart(p, 5, "Number of months old: "_cp, AgeMonthsAccepted);
+void ReadAgeYears(Toolkit& ui, DateState& dates) {
+  dates.ageYears = ReadAgePart(ui, 4, "Number of years old: "_cp, AgeYearsAccepted);
 }
 
-void ReadAgeDays(Toolkit& p, DateState& dates) { dates.ageDays = ReadAgePart(p, 6, "Number of days old: "_cp, AgeDaysAccepted); }
-
-void ShowOldStyleWarning(Toolkit& p) {
-  ShowTimedBox(p, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5);
+void ReadAgeMonths(Toolkit& ui, DateState& dates) {
+  dates.ageMonths = ReadAgePart(ui, 5, "Number of months old: "_cp, AgeMonthsAccepted);
 }
+
+void ReadAgeDays(Toolkit& ui, DateState& dates) {
+  dates.ageDays = ReadAgePart(ui, 6, "Number of days old: "_cp, AgeDaysAccepted);
+}
+
+void ShowOldStyleWarning(Toolkit& ui) { ShowTimedBox(ui, 21, 18, 44, FNattr(kRed, kLightGrey), kOldStyleWarning, 2.5); }
 
 }  // namespace stirps

@@ -30,14 +30,14 @@ std::string ReadYearEntry(Toolkit& ui);
 // date, then stores it in dates. A bad day, or a day too large for its
 // month, asks the whole date again; a bad month only the month, a bad year
 // only the year.
-void ReadDate(Toolkit& p, const StartupTables& tables, DateState& dates);
+void ReadDate(Toolkit& ui, const StartupTables& tables, DateState& dates);
 
 // Panel rows 4, 5 and 6; each asks only itself again.
-void ReadAgeYears(Toolkit& p, DateState& dates);
-void ReadAgeMonths(Toolkit& p, DateState& dates);
-void ReadAgeDays(Toolkit& p, DateState& dates);
+void ReadAgeYears(Toolkit& ui, DateState& dates);
+void ReadAgeMonths(Toolkit& ui, DateState& dates);
+void ReadAgeDays(Toolkit& ui, DateState& dates);
 
 // Beep, then "Check Old Style/New Style date explanation" for 2.5 seconds.
-void ShowOldStyleWarning(Toolkit& p);
+void ShowOldStyleWarning(Toolkit& ui);
 
 }  // namespace stirps

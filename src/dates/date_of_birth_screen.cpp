@@ -15,32 +15,32 @@
 
 namespace stirps {
 
-void RunDateOfBirth(Toolkit& p, const StartupTables& tables, DateState& d) {
+void RunDateOfBirth(Toolkit& ui, const StartupTables& tables, DateState& d) {
   namespace page = date_calculator_page;
-  OpenIntroduction(p, {.height = 9}, page::kDateOfBirthTitle, page::kDateOfBirthIntro);
-  DrawInputPanel(p, kDatePanelTop, 6);
+  OpenIntroduction(ui, {.height = 9}, page::kDateOfBirthTitle, page::kDateOfBirthIntro);
+  DrawInputPanel(ui, kDatePanelTop, 6);
 
-  ReadDate(p, tables, d);
-  ReadAgeYears(p, d);
-  ReadAgeMonths(p, d);
-  ReadAgeDays(p, d);
+  ReadDate(ui, tables, d);
+  ReadAgeYears(ui, d);
+  ReadAgeMonths(ui, d);
+  ReadAgeDays(ui, d);
   // Every value was accepted as a whole number within its range.
   const CalendarDate death{static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                            static_cast<long long>(d.dateYear)};
   const AgeAtDeath age{static_cast<long long>(d.ageYears), static_cast<int>(d.ageMonths), static_cast<int>(d.ageDays)};
   const CalendarDate birth = ComputeBirthDate(death, age);
 
-  CloseWindow(p);
+  CloseWindow(ui);
   // The weekday is written into this window too.
-  OpenResultWindow(p, {.row = 2, .col = 41, .height = 4, .width = 36}, LeftOpen::Extra);
-  CentreInWindow(p, 1, BirthSentence(birth, tables.monthName[static_cast<std::size_t>(birth.month)]));
+  OpenResultWindow(ui, {.row = 2, .col = 41, .height = 4, .width = 36}, LeftOpen::Extra);
+  CentreInWindow(ui, 1, BirthSentence(birth, tables.monthName[static_cast<std::size_t>(birth.month)]));
 
   d.dateDay = static_cast<double>(birth.day);
   d.dateMonth = birth.month;
   d.dateYear = static_cast<double>(birth.year);
   d.warningYear = static_cast<double>(birth.year);
   d.birthDateMode = true;
-  ShowWeekday(p, tables, d);
+  ShowWeekday(ui, tables, d);
 }
 
 }  // namespace stirps

@@ -55,28 +55,24 @@ bool InSwedishSpan(const CalendarDate& date) {
 int MonthLengthIn(Calendar calendar, int month, long long year) {
   if (month != 2) return MonthLength(month, year);
   switch (calendar) {
-    case Calendar::Gregorian:
-      return februaryDays(year);
+    case Calendar::Gregorian: return februaryDays(year);
     case Calendar::Swedish:
       // The leap day left out in 1700 was put back as a 30 February.
       if (year == kLastSwedishDay.year) return 30;
       [[fallthrough]];
-    case Calendar::Julian:
-      break;
+    case Calendar::Julian: break;
   }
   return year % 4 == 0 ? 29 : 28;
 }
 
 long long DayNumberOf(Calendar calendar, const CalendarDate& date) {
   switch (calendar) {
-    case Calendar::Gregorian:
-      return GregorianDayNumber(date);
+    case Calendar::Gregorian: return GregorianDayNumber(date);
     case Calendar::Swedish:
       // One day ahead of the Julian: its date names the Julian day before.
       // The count runs on through the month, so 30 February comes out right.
       return JulianDayNumber(date) - 1;
-    case Calendar::Julian:
-      break;
+    case Calendar::Julian: break;
   }
   return JulianDayNumber(date);
 }
@@ -91,8 +87,7 @@ CalendarDate DateOfDayNumber(Calendar calendar, long long dayNumber) {
     case Calendar::Swedish:
       if (dayNumber == DayNumberOf(Calendar::Swedish, kLastSwedishDay)) return kLastSwedishDay;
       return DateOfDayNumber(Calendar::Julian, dayNumber + 1);
-    case Calendar::Julian:
-      break;
+    case Calendar::Julian: break;
   }
   return DateFromCenturies(0, dayNumber + 32082);
 }

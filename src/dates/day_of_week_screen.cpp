@@ -13,15 +13,15 @@
 
 namespace stirps {
 
-void RunDayOfWeek(Toolkit& p, const StartupTables& tables, DateState& dates) {
+void RunDayOfWeek(Toolkit& ui, const StartupTables& tables, DateState& dates) {
   namespace page = date_calculator_page;
-  OpenIntroduction(p, {.height = 6}, page::kDayOfWeekTitle, page::kDayOfWeekIntro);
-  DrawInputPanel(p, kDatePanelTop, 3);
+  OpenIntroduction(ui, {.height = 6}, page::kDayOfWeekTitle, page::kDayOfWeekIntro);
+  DrawInputPanel(ui, kDatePanelTop, 3);
 
   // The entry has already warned about an early year; no second warning.
   dates.warningYear = 1800;
-  ReadDate(p, tables, dates);
-  ShowWeekday(p, tables, dates);
+  ReadDate(ui, tables, dates);
+  ShowWeekday(ui, tables, dates);
 }
 
 }  // namespace stirps

@@ -102,10 +102,10 @@ std::vector<CalendarChange> CalendarChangesOf(const CalendarRegion& region) {
     // 29 February 1700 was left out; 1712 went back with a 30 February.
     const long long first = DayNumberOf(Calendar::Swedish, kFirstSwedishDay);
     const long long last = DayNumberOf(Calendar::Swedish, kLastSwedishDay);
-    changes.push_back({{DateOfDayNumber(Calendar::Julian, first - 1), Calendar::Julian},
-                       {kFirstSwedishDay, Calendar::Swedish}});
-    changes.push_back({{kLastSwedishDay, Calendar::Swedish},
-                       {DateOfDayNumber(Calendar::Julian, last + 1), Calendar::Julian}});
+    changes.push_back(
+        {{DateOfDayNumber(Calendar::Julian, first - 1), Calendar::Julian}, {kFirstSwedishDay, Calendar::Swedish}});
+    changes.push_back(
+        {{kLastSwedishDay, Calendar::Swedish}, {DateOfDayNumber(Calendar::Julian, last + 1), Calendar::Julian}});
   }
   changes.push_back({{region.lastJulianDay, Calendar::Julian}, {region.firstGregorianDay, Calendar::Gregorian}});
   return changes;
@@ -151,20 +151,17 @@ std::string DateAsWritten(const CalendarDate& date, std::optional<long long> lad
     const long long lastTwo = date.year % 100;
     year = std::to_string(*ladyDayYear) + "/" + (lastTwo < 10 ? "0" : "") + std::to_string(lastTwo);
   }
-  return std::to_string(date.day) + " " + std::string(MonthName(date.month)) + " " +
-         year;
+  return std::to_string(date.day) + " " + std::string(MonthName(date.month)) + " " + year;
 }
 
 Gedcom7Date Gedcom7DateOf(const OldNewStyleFacts& facts) {
   switch (facts.inForce) {
-    case Calendar::Gregorian:
-      return {GedcomDay(facts.gregorian), ""};
+    case Calendar::Gregorian: return {GedcomDay(facts.gregorian), ""};
     case Calendar::Swedish:
       // GEDCOM 7.0 has no Swedish calendar: the Julian day, and the date
       // as Sweden wrote it.
       return {std::string(kGedcom7Julian) + GedcomDay(facts.julian), DateAsWritten(*facts.swedish)};
-    case Calendar::Julian:
-      break;
+    case Calendar::Julian: break;
   }
   return {std::string(kGedcom7Julian) + GedcomDay(facts.julian),
           facts.ladyDayYear ? DateAsWritten(facts.julian, facts.ladyDayYear) : ""};

@@ -66,12 +66,12 @@ struct OldNewStyleFacts {
   const CalendarRegion* region = nullptr;
   CivilDay typed;  // the date as typed, its year counted from 1 January
   long long dayNumber = 0;
-  std::string_view weekday;  // one of kWeekdayNames
-  CalendarDate julian;       // Old Style, the year counted from 1 January
-  CalendarDate gregorian;    // New Style
-  std::optional<CalendarDate> swedish;    // while the Swedish calendar was in force
-  std::optional<long long> ladyDayYear;   // the Julian date's year as counted from 25 March, where it differs
-  Calendar inForce = Calendar::Julian;    // in the region on that day
+  std::string_view weekday;              // one of kWeekdayNames
+  CalendarDate julian;                   // Old Style, the year counted from 1 January
+  CalendarDate gregorian;                // New Style
+  std::optional<CalendarDate> swedish;   // while the Swedish calendar was in force
+  std::optional<long long> ladyDayYear;  // the Julian date's year as counted from 25 March, where it differs
+  Calendar inForce = Calendar::Julian;   // in the region on that day
   // The typed date was never a date there: the change whose days it fell between.
   std::optional<CalendarChange> neverCivil;
 };

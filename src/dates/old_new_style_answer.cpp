@@ -75,18 +75,12 @@ std::string Padded(std::string text, std::size_t width) {
 
 MessageText StyleRefusalText(StyleRefusal refusal) {
   switch (refusal) {
-    case StyleRefusal::InvalidDualYear:
-      return kInvalidDualYearText;
-    case StyleRefusal::DualYearNotNext:
-      return kDualYearNotNextText;
-    case StyleRefusal::DualYearOutOfSpan:
-      return kDualYearOutOfSpanText;
-    case StyleRefusal::YearFromJanuary:
-      return kYearFromJanuaryText;
-    case StyleRefusal::DualYearNewStyle:
-      return kDualYearNewStyleText;
-    case StyleRefusal::InvalidDate:
-      break;
+    case StyleRefusal::InvalidDualYear: return kInvalidDualYearText;
+    case StyleRefusal::DualYearNotNext: return kDualYearNotNextText;
+    case StyleRefusal::DualYearOutOfSpan: return kDualYearOutOfSpanText;
+    case StyleRefusal::YearFromJanuary: return kYearFromJanuaryText;
+    case StyleRefusal::DualYearNewStyle: return kDualYearNewStyleText;
+    case StyleRefusal::InvalidDate: break;
   }
   return kInvalidDateText;
 }
@@ -133,8 +127,8 @@ std::vector<std::string> RegionListLines() {
            Padded(last, dayWidth + kListGap) + first;
   };
   std::vector<std::string> lines;
-  lines.push_back(row(std::string(kListHeading[0]), kListHeading[1], std::string(kListHeading[2]),
-                      std::string(kListHeading[3])));
+  lines.push_back(
+      row(std::string(kListHeading[0]), kListHeading[1], std::string(kListHeading[2]), std::string(kListHeading[3])));
   for (const CalendarRegion& region : kCalendarRegions) {
     lines.push_back(row(Codes(region), region.name, ShortDay({region.lastJulianDay, Calendar::Julian}),
                         ShortDay({region.firstGregorianDay, Calendar::Gregorian})));
@@ -145,8 +139,8 @@ std::vector<std::string> RegionListLines() {
                       std::to_string(region.firstYearFromJanuary - 1));
     }
     if (region.swedishCalendar) {
-      lines.push_back(std::string(region.code) + ": the Swedish calendar from " +
-                      ShortDate(kFirstSwedishDay) + " to " + ShortDate(kLastSwedishDay));
+      lines.push_back(std::string(region.code) + ": the Swedish calendar from " + ShortDate(kFirstSwedishDay) + " to " +
+                      ShortDate(kLastSwedishDay));
     }
   }
   return lines;

@@ -32,11 +32,10 @@ namespace page = old_new_style_page;
 constexpr int kPanelTop = 17;
 constexpr int kPanelLines = 4;
 constexpr int kStyleLine = 4;  // after day, month and year
-constexpr int kStyleBlanks = kPanelInsideRight - kPromptCol + 1;
 constexpr IntroductionSize kIntroSize = {.height = 10};
 constexpr int kRegionListRow = 2;
 constexpr int kAnswerRow = 2, kAnswerCol = 34;  // beside the menu, as the other answers
-constexpr int kMargin = 1;  // a blank column inside either frame
+constexpr int kMargin = 1;                      // a blank column inside either frame
 
 // The refusals that have boxes of their own, all as wide as the widest.
 constexpr std::array kDualYearRefusals = {StyleRefusal::InvalidDualYear, StyleRefusal::DualYearNotNext,
@@ -69,15 +68,12 @@ void ShowStyleRefusal(Toolkit& ui, StyleRefusal refusal) {
 // the year.
 Ask AskAgainFrom(StyleRefusal refusal) {
   switch (refusal) {
-    case StyleRefusal::InvalidDate:
-      return Ask::Date;
-    case StyleRefusal::DualYearNewStyle:
-      return Ask::Style;
+    case StyleRefusal::InvalidDate: return Ask::Date;
+    case StyleRefusal::DualYearNewStyle: return Ask::Style;
     case StyleRefusal::InvalidDualYear:
     case StyleRefusal::DualYearNotNext:
     case StyleRefusal::DualYearOutOfSpan:
-    case StyleRefusal::YearFromJanuary:
-      break;
+    case StyleRefusal::YearFromJanuary: break;
   }
   return Ask::Year;
 }
@@ -94,8 +90,7 @@ TypedYear AskYear(Toolkit& ui) {
 // answer is refused and asked again.
 Style AskStyle(Toolkit& ui) {
   for (;;) {
-    const std::string answer =
-        TextReading(PromptForEntry(ui, ui.work.panelTop + kStyleLine, kStyleBlanks, page::kStylePrompt));
+    const std::string answer = TextReading(PromptForEntry(ui, ui.work.panelTop + kStyleLine, page::kStylePrompt));
     const char letter = answer.empty() ? '\0' : answer.front();
     if (letter == 'O' || letter == 'o') return Style::Old;
     if (letter == 'N' || letter == 'n') return Style::New;
@@ -156,7 +151,7 @@ void RunOldNewStyle(Toolkit& ui, const StartupTables& tables) {
   Ask from = Ask::Date;
   for (;;) {
     // Each asking blanks the rows of the prompts after it.
-    if (from <= Ask::Year) BlankPromptRow(ui, ui.work.panelTop + kStyleLine, kStyleBlanks);
+    if (from <= Ask::Year) BlankPromptRow(ui, ui.work.panelTop + kStyleLine);
     if (from == Ask::Date) date = ReadDayAndMonth(ui, tables, DayFitsMonthInSomeCalendar);
     if (from <= Ask::Year) year = AskYear(ui);
     const Style style = AskStyle(ui);

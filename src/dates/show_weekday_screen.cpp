@@ -12,7 +12,7 @@
 
 namespace stirps {
 
-void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
+void ShowWeekday(Toolkit& ui, const StartupTables& tables, DateState& d) {
   const long long count = CountWeekdayDays(static_cast<long long>(d.dateDay), static_cast<int>(d.dateMonth),
                                            static_cast<long long>(d.dateYear));
   const std::string& weekday = tables.weekdayName[static_cast<std::size_t>(WeekdayIndexOf(count))];
@@ -21,12 +21,12 @@ void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d) {
     d.birthDateMode = false;
     d.weekdayRow = 2;
   } else {
-    CloseWindow(p);
+    CloseWindow(ui);
     d.weekdayRow = 1;
-    OpenResultWindow(p, {.row = 2, .col = 41, .height = 3, .width = 36});
+    OpenResultWindow(ui, {.row = 2, .col = 41, .height = 3, .width = 36});
   }
-  CentreInWindow(p, d.weekdayRow, WeekdaySentence(weekday));
-  if (d.warningYear < kFirstNewStyleYear) ShowOldStyleWarning(p);
+  CentreInWindow(ui, d.weekdayRow, WeekdaySentence(weekday));
+  if (d.warningYear < kFirstNewStyleYear) ShowOldStyleWarning(ui);
 }
 
 }  // namespace stirps

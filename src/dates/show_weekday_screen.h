@@ -11,6 +11,6 @@ struct DateState;
 // window and clears the flag; otherwise closes the explanation window and
 // opens its own result window, left open for PrepareWorkArea. Then shows
 // the Old Style warning when warningYear is before 1753.
-void ShowWeekday(Toolkit& p, const StartupTables& tables, DateState& d);
+void ShowWeekday(Toolkit& ui, const StartupTables& tables, DateState& d);
 
 }  // namespace stirps

@@ -21,48 +21,45 @@ namespace {
 
 constexpr int kPanelTop = 16;
 constexpr int kPromptRow = kPanelTop + 1;
-// The whole inside of the panel from the prompt's column: a refused entry
-// long enough to pass column 57 leaves nothing behind.
-constexpr int kPromptBlanks = 41;
 constexpr int kAnswerWidth = 42;
 constexpr int kAnswerRows = 2;  // the letter, then its value
 
-HenryLetterEntry AskForLetter(Toolkit& p) {
+HenryLetterEntry AskForLetter(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_equivalency_page::kPrompt,
-                                              MarkedLetters::kAsStandIns);
+    const std::string entry =
+        PromptForEntry(ui, kPromptRow, henry_equivalency_page::kPrompt, MarkedLetters::kAsStandIns);
     const HenryLetterEntry read = ReadHenryLetterEntry(TextReading(entry));
     if (read.request != HenryLetterRequest::kInvalid) return read;
-    ShowInvalidNumber(p);
+    ShowInvalidNumber(ui);
   }
 }
 
-void ShowLetterValue(Toolkit& p, char letter) {
-  OpenResultWindow(p, {.row = 2, .col = 35, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
+void ShowLetterValue(Toolkit& ui, char letter) {
+  OpenResultWindow(ui, {.row = 2, .col = 35, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
   const HenryEquivalencyWording answer = PhraseHenryEquivalency(letter);
-  CentreInWindow(p, 1, answer.letter);
-  CentreInWindow(p, 2, answer.value);
+  CentreInWindow(ui, 1, answer.letter);
+  CentreInWindow(ui, 2, answer.value);
 }
 
-void ShowLetterTable(Toolkit& p) {
-  OpenResultWindow(p, {.row = 2, .col = 38, .height = 11, .width = 36});
-  PrintPageLines(p, henry_equivalency_page::kTable);
+void ShowLetterTable(Toolkit& ui) {
+  OpenResultWindow(ui, {.row = 2, .col = 38, .height = 11, .width = 36});
+  PrintPageLines(ui, henry_equivalency_page::kTable);
 }
 
 }  // namespace
 
-void RunHenryEquivalency(Toolkit& p) {
+void RunHenryEquivalency(Toolkit& ui) {
   namespace page = henry_equivalency_page;
-  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
-  DrawInputPanel(p, kPanelTop, 1);
+  OpenIntroduction(ui, {.height = 9}, page::kTitle, page::kIntro);
+  DrawInputPanel(ui, kPanelTop, 1);
 
-  const HenryLetterEntry entry = AskForLetter(p);
-  CloseWindow(p);
+  const HenryLetterEntry entry = AskForLetter(ui);
+  CloseWindow(ui);
   if (entry.request == HenryLetterRequest::kTable) {
-    ShowLetterTable(p);
+    ShowLetterTable(ui);
   } else {
-    ShowLetterValue(p, entry.letter);
+    ShowLetterValue(ui, entry.letter);
   }
 }
 

@@ -25,9 +25,7 @@ HenryParse ParseHenryNumber(std::string_view text) {
 
 int HenryLetterValue(char letter) { return 10 + (letter - 'A'); }
 
-int HenryChildNumber(char character) {
-  return IsDigit1To9(character) ? character - '0' : HenryLetterValue(character);
-}
+int HenryChildNumber(char character) { return IsDigit1To9(character) ? character - '0' : HenryLetterValue(character); }
 
 std::vector<HenryPerson> HenryLineOfDescent(std::string_view number) {
   std::vector<HenryPerson> line;

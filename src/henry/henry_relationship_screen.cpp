@@ -24,41 +24,38 @@ namespace {
 
 constexpr int kPanelTop = 17;
 constexpr int kPromptRow = kPanelTop + 1;
-// The whole inside of the panel from the prompt's column: a refused entry
-// long enough to pass column 57 leaves nothing behind.
-constexpr int kPromptBlanks = 41;
 constexpr int kAnswerWidth = 76;
 
-std::string AskForNumber(Toolkit& p) {
+std::string AskForHenryNumber(Toolkit& ui) {
   for (;;) {
     // A typed Ł is no L here (L stands for 21): it is refused.
-    const std::string entry = PromptForEntry(p, kPromptRow, kPromptBlanks, henry_relationship_page::kPrompt,
-                                              MarkedLetters::kAsStandIns);
+    const std::string entry =
+        PromptForEntry(ui, kPromptRow, henry_relationship_page::kPrompt, MarkedLetters::kAsStandIns);
     HenryParse parsed = ParseHenryNumber(TextReading(entry));
     if (parsed.valid) return parsed.number;
-    ShowInvalidNumber(p);
+    ShowInvalidNumber(ui);
   }
 }
 
 }  // namespace
 
-void RunHenryRelationship(Toolkit& p) {
+void RunHenryRelationship(Toolkit& ui) {
   namespace page = henry_relationship_page;
-  OpenIntroduction(p, {.height = 9}, page::kTitle, page::kIntro);
-  DrawInputPanel(p, kPanelTop, 1);
+  OpenIntroduction(ui, {.height = 9}, page::kTitle, page::kIntro);
+  DrawInputPanel(ui, kPanelTop, 1);
 
-  const std::vector<std::string> sentences = HenryLineSentences(HenryLineOfDescent(AskForNumber(p)));
+  const std::vector<std::string> sentences = HenryLineSentences(HenryLineOfDescent(AskForHenryNumber(ui)));
 
-  CloseWindow(p);
+  CloseWindow(ui);
   // A generation a row.
   OpenResultWindow(
-      p, {.row = 2, .col = 2, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
-  for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(p, static_cast<int>(i) + 1, 2, sentences[i]);
-  PauseForKey(p, page::kFooter);
+      ui, {.row = 2, .col = 2, .height = static_cast<int>(sentences.size()) + kFrameRows, .width = kAnswerWidth});
+  for (std::size_t i = 0; i < sentences.size(); ++i) PrintInWindow(ui, static_cast<int>(i) + 1, 2, sentences[i]);
+  PauseForKey(ui, page::kFooter);
 
   // Unlike the other calculators this one clears its own answer, so the
   // sub-menu comes back over a clean screen.
-  PrepareWorkArea(p);
+  PrepareWorkArea(ui);
 }
 
 }  // namespace stirps

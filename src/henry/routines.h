@@ -5,8 +5,8 @@ namespace stirps {
 
 struct Toolkit;
 
-void RunHenryRelationship(Toolkit& p);  // "Henry No. Relationships"
-void ShowHenryInfo(Toolkit& p);  // "Henry System Information"
-void RunHenryEquivalency(Toolkit& p);  // "Henry No. Equivalencies"
+void RunHenryRelationship(Toolkit& ui);  // "Henry No. Relationships"
+void ShowHenryInfo(Toolkit& ui);         // "Henry System Information"
+void RunHenryEquivalency(Toolkit& ui);   // "Henry No. Equivalencies"
 
 }  // namespace stirps

@@ -5,8 +5,8 @@ namespace stirps {
 
 struct Toolkit;
 
-void ShowLandConversions(Toolkit& p);  // "Land Measurement Conversions"
-void ShowSectionMeasurements(Toolkit& p);  // "Section Land Measurements"
-void ShowTownshipLayout(Toolkit& p);  // "Typical Township Layout"
+void ShowLandConversions(Toolkit& ui);      // "Land Measurement Conversions"
+void ShowSectionMeasurements(Toolkit& ui);  // "Section Land Measurements"
+void ShowTownshipLayout(Toolkit& ui);       // "Typical Township Layout"
 
 }  // namespace stirps

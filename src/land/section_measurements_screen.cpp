@@ -1,5 +1,5 @@
-#include "land/section_measurements_page.h"
 #include "land/routines.h"
+#include "land/section_measurements_page.h"
 #include "ui/reference_page.h"
 
 namespace stirps {

@@ -1,5 +1,5 @@
-#include "land/township_layout_page.h"
 #include "land/routines.h"
+#include "land/township_layout_page.h"
 #include "ui/reference_page.h"
 
 namespace stirps {

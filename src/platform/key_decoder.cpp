@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "text/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
@@ -29,7 +29,7 @@ constexpr int kX10Offset = 32;
 // The button number's bits: the button (or, with kWheelBit, the notch's
 // direction) in the low two, then the keys held and whether it moved.
 constexpr int kButtonBits = 3;
-constexpr int kLeftButton = 0, kRightButton = 2;  // 1 is the middle one, 3 a release in the older form
+constexpr int kLeftButton = 0, kRightButton = 2;       // 1 is the middle one, 3 a release in the older form
 constexpr int kWheelUpNotch = 0, kWheelDownNotch = 1;  // 2 and 3: sideways
 constexpr int kMotionBit = 32, kWheelBit = 64, kMoreButtonsBit = 128;
 // Larger numbers are kept as this: off the screen, a far cell is as good
@@ -54,9 +54,9 @@ struct Sequence {
   int number;       // the first parameter of a "~" form; 0 for a letter form
   char final;
   Action action;
-  Key key = Key::Up;     // for Action::Key, taking the modifiers sent with it
-  int modifiers = 0;     // that the form itself stands for
-  Keystroke stroke{};    // for Action::Stroke: a keystroke that takes no modifiers
+  Key key = Key::Up;   // for Action::Key, taking the modifiers sent with it
+  int modifiers = 0;   // that the form itself stands for
+  Keystroke stroke{};  // for Action::Stroke: a keystroke that takes no modifiers
   unsigned dialects = kEveryDialect;
 };
 
@@ -161,10 +161,12 @@ constexpr Sequence kSequences[] = {
     {kCsi, 0, 'M', Action::MouseReport},  // the older encoding: three raw bytes follow
     // The keypad in application mode gives what its keys are labelled with.
     Keypad('M', keys::kEnter),
+    // clang-format off
     Keypad('j', '*'), Keypad('k', '+'), Keypad('l', ','), Keypad('m', '-'), Keypad('n', '.'),
     Keypad('o', '/'), Keypad('X', '='),
     Keypad('p', '0'), Keypad('q', '1'), Keypad('r', '2'), Keypad('s', '3'), Keypad('t', '4'),
     Keypad('u', '5'), Keypad('v', '6'), Keypad('w', '7'), Keypad('x', '8'), Keypad('y', '9'),
+    // clang-format on
 };
 
 // The finals of "~" forms and the modifiers each stands for.
@@ -292,8 +294,7 @@ std::optional<std::array<int, 3>> SgrMouseNumbers(std::string_view s) {
 }  // namespace
 
 KeyDialect KeyDialectFor(const char* term) {
-  return term != nullptr && std::string_view(term).starts_with("linux") ? KeyDialect::LinuxConsole
-                                                                         : KeyDialect::Common;
+  return term != nullptr && std::string_view(term).starts_with("linux") ? KeyDialect::LinuxConsole : KeyDialect::Common;
 }
 
 Keystroke KeyDecoder::PopKey() {
@@ -350,9 +351,7 @@ void KeyDecoder::Expire() {
     return;
   }
   switch (state) {
-    case State::Escape:
-      Char(keys::kEsc);
-      break;
+    case State::Escape: Char(keys::kEsc); break;
     case State::EscapeEscape:
       Char(keys::kEsc);
       Char(keys::kEsc);
@@ -371,8 +370,7 @@ void KeyDecoder::Expire() {
       if (empty) Stroke(keys::AltStroke(static_cast<char>(stringIntro_)));
       if (state == State::StringEscape) Char(keys::kEsc);
       break;
-    default:
-      break;
+    default: break;
   }
   if (partial) {
     if (alt) {
@@ -407,12 +405,8 @@ void KeyDecoder::Feed(unsigned char byte) {
     return;
   }
   switch (state_) {
-    case State::Ground:
-      Ground(byte);
-      return;
-    case State::Escape:
-      Escape(byte);
-      return;
+    case State::Ground: Ground(byte); return;
+    case State::Escape: Escape(byte); return;
     case State::EscapeEscape:
       if (byte == '[' || byte == 'O') {
         // ESC ESC [ A: rxvt's Alt with a key that sends a sequence.
@@ -460,14 +454,12 @@ void KeyDecoder::Feed(unsigned char byte) {
       mouseReport_[mouseBytes_++] = byte;
       if (mouseBytes_ == mouseReport_.size()) {
         Settle();
-        Mouse(MouseStroke(mouseReport_[0] - kX10Offset, mouseReport_[1] - kX10Offset,
-                          mouseReport_[2] - kX10Offset, true));
+        Mouse(MouseStroke(mouseReport_[0] - kX10Offset, mouseReport_[1] - kX10Offset, mouseReport_[2] - kX10Offset,
+                          true));
       }
       return;
     case State::String:
-    case State::StringEscape:
-      InString(byte);
-      return;
+    case State::StringEscape: InString(byte); return;
   }
 }
 
@@ -576,8 +568,8 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
   const bool bare = params_.empty();
   const bool cut = paramsCut_;
   // A mouse report in SGR form is a mouse event or nothing, never a key.
-  const bool sgrMouse = intro == kCsi && (final == kSgrPress || final == kSgrRelease) && !bare &&
-                        params_.front() == kSgrMouseMarker;
+  const bool sgrMouse =
+      intro == kCsi && (final == kSgrPress || final == kSgrRelease) && !bare && params_.front() == kSgrMouseMarker;
   const std::optional<std::array<int, 3>> mouse = sgrMouse && !cut ? SgrMouseNumbers(params_) : std::nullopt;
   Settle();
   if (sgrMouse) {
@@ -605,12 +597,8 @@ void KeyDecoder::Finish(int intro, unsigned char final) {
     return;
   }
   switch (seq->action) {
-    case Action::Key:
-      Stroke(keys::StrokeOf(seq->key, modifiers | seq->modifiers | sent));
-      return;
-    case Action::Stroke:
-      Stroke(seq->stroke);
-      return;
+    case Action::Key: Stroke(keys::StrokeOf(seq->key, modifiers | seq->modifiers | sent)); return;
+    case Action::Stroke: Stroke(seq->stroke); return;
     case Action::PasteStart:
       if (!pasting_) {  // a start mark inside a paste is a sequence there, dropped
         pasting_ = true;

@@ -81,13 +81,13 @@ class KeyDecoder {
 
   KeyDialect dialect_;
   State state_ = State::Ground;
-  bool alt_ = false;    // the sequence under way follows an extra Esc: Alt is held
+  bool alt_ = false;      // the sequence under way follows an extra Esc: Alt is held
   bool foldLf_ = false;   // the byte just taken was a CR (Return)
   bool lfFolds_ = false;  // ... so an LF now is the rest of that Return
-  std::string params_;  // parameter and intermediate bytes of a sequence
+  std::string params_;    // parameter and intermediate bytes of a sequence
   bool paramsCut_ = false;
-  std::size_t sequenceBytes_ = 0;  // taken since the sequence's or string's introducer
-  unsigned char stringIntro_ = 0;  // the character after Esc that began the string
+  std::size_t sequenceBytes_ = 0;               // taken since the sequence's or string's introducer
+  unsigned char stringIntro_ = 0;               // the character after Esc that began the string
   std::array<unsigned char, 3> mouseReport_{};  // button, column, row of the older form, as sent
   std::size_t mouseBytes_ = 0;
   Utf8Decoder utf8_;

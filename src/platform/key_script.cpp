@@ -118,8 +118,8 @@ std::optional<Keystroke> MouseKey(std::string_view name) {
       cell.reset();
     }
     if (!cell) return std::nullopt;
-    const std::string report = "\x1b[<" + std::to_string(m.button) + ';' + std::to_string(cell->second) + ';' +
-                               std::to_string(cell->first);
+    const std::string report =
+        "\x1b[<" + std::to_string(m.button) + ';' + std::to_string(cell->second) + ';' + std::to_string(cell->first);
     const std::vector<Keystroke> events = Decoded(report + 'M' + (m.released ? report + 'm' : ""));
     if (events.size() == 1) return events.front();
   }

@@ -84,10 +84,12 @@ struct KeyForms {
   Keystroke plain, shift, ctrl, alt;
 };
 
+// clang-format off
 enum class Key : int {
   Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, Centre, Tab, Enter, Backspace,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 
 inline constexpr std::array<KeyForms, 26> kKeyForms = {{
     {"Up", Ext(kUp), Ext(kUp), Ext(kCtrlUp), Ext(kAltUp)},
@@ -136,6 +138,7 @@ struct AltKey {
 };
 
 inline constexpr std::array<AltKey, 47> kAltKeys = {{
+    // clang-format off
     {'1', '!', kAlt1},     {'2', '@', kAlt1 + 1}, {'3', '#', kAlt1 + 2}, {'4', '$', kAlt1 + 3},
     {'5', '%', kAlt1 + 4}, {'6', '^', kAlt1 + 5}, {'7', '&', kAlt1 + 6}, {'8', '*', kAlt1 + 7},
     {'9', '(', kAlt1 + 8}, {'0', ')', kAlt1 + 9}, {'-', '_', kAlt1 + 10}, {'=', '+', kAlt1 + 11},
@@ -148,6 +151,7 @@ inline constexpr std::array<AltKey, 47> kAltKeys = {{
     {'\\', '|', 43},       {'z', 'Z', 44},        {'x', 'X', 45},        {'c', 'C', 46},
     {'v', 'V', 47},        {'b', 'B', 48},        {'n', 'N', 49},        {'m', 'M', 50},
     {',', '<', 51},        {'.', '>', 52},        {'/', '?', 53},
+    // clang-format on
 }};
 
 // The keystroke of Alt with a printable ASCII character.

@@ -7,10 +7,12 @@
 
 namespace stirps {
 
+// clang-format off
 enum Colour : int {
   kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
   kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
 };
+// clang-format on
 
 inline constexpr std::array<unsigned, 16> kClassicPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

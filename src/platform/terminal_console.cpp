@@ -25,7 +25,7 @@ namespace stirps {
 namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
-constexpr double kEscPause = 0.050;        // with nothing more to read, a lone Esc is the Esc key after this
+constexpr double kEscPause = 0.050;  // with nothing more to read, a lone Esc is the Esc key after this
 // A paste may come in several pieces, and what is left of one taken for
 // typing could press Enter: a paste whose end mark never comes ends after
 // a longer pause.
@@ -50,9 +50,7 @@ int TimeoutMs(double until) {
   return ms <= 0 ? 0 : ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
-bool EndsAtNotice(const Keystroke& key) {
-  return key.Is('q') || key.Is('Q') || key.Is(keys::kEsc) || key.Is(kCtrlC);
-}
+bool EndsAtNotice(const Keystroke& key) { return key.Is('q') || key.Is('Q') || key.Is(keys::kEsc) || key.Is(kCtrlC); }
 
 // The terminal opened afresh for output, non-blocking, so that no write
 // can block and the shell's own opening is left as it was; -1 when it
@@ -62,7 +60,8 @@ int OpenOwnOutput(int out) {
   if (name == nullptr) return -1;
   const int fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
-  struct stat mine {}, theirs {};
+  struct stat mine {};
+  struct stat theirs {};
   if (fstat(fd, &mine) == 0 && fstat(out, &theirs) == 0 && mine.st_rdev == theirs.st_rdev) return fd;
   close(fd);
   return -1;
@@ -92,9 +91,9 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error, const
   }
   const bool mouse = options.mouse && std::getenv(kNoMouseVariable) == nullptr && traits->mouse;
   const bool cursorShown = options.cursorShown || std::getenv(kCursorVariable) != nullptr;
-  return std::unique_ptr<TerminalConsole>(
-      new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved, *traits,
-                          KeyDialectFor(std::getenv("TERM")), mouse ? Mouse::On : Mouse::Off, cursorShown));
+  return std::unique_ptr<TerminalConsole>(new TerminalConsole(in, own >= 0 ? own : out, own >= 0, foundFlags, saved,
+                                                              *traits, KeyDialectFor(std::getenv("TERM")),
+                                                              mouse ? Mouse::On : Mouse::Off, cursorShown));
 }
 
 TerminalConsole::TerminalConsole(int in, int out, bool ownsOut, int outFoundFlags, const termios& saved,
@@ -216,8 +215,8 @@ void TerminalConsole::ShowNotice() {
       "or press q to quit.",
   };
   // The mouse selects text at the notice, as in the shell.
-  std::string out = esc::DefaultRendition() + esc::ResetMode(esc::DECMode::CursorShown) +
-                    MouseReports(mouse_, false) + esc::ClearScreen();
+  std::string out = esc::DefaultRendition() + esc::ResetMode(esc::DECMode::CursorShown) + MouseReports(mouse_, false) +
+                    esc::ClearScreen();
   const int top = std::max(1, (rows_ - kNoticeLines) / 2 + 1);
   for (int i = 0; i < kNoticeLines; ++i) {
     int width = 0;  // in characters, not bytes
@@ -414,8 +413,7 @@ int RunOnTerminal(TerminalConsole& console, const std::function<void(Console&)>&
         // as a hang-up would.
         return end.screenShown ? 1 : 0;
       case RunEnded::Cause::TerminalGone:
-      case RunEnded::Cause::KeysRanOut:
-        break;
+      case RunEnded::Cause::KeysRanOut: break;
     }
     return 1;
   }

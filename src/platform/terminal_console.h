@@ -21,8 +21,8 @@ namespace stirps {
 // What the command line asks of the run; the environment may ask it too
 // (kNoMouseVariable, kCursorVariable: set to anything).
 struct TerminalOptions {
-  bool mouse = true;          // false: --no-mouse, no mouse mode is ever sent
-  bool cursorShown = false;   // --cursor: shown where the user's attention is, not hidden there
+  bool mouse = true;         // false: --no-mouse, no mouse mode is ever sent
+  bool cursorShown = false;  // --cursor: shown where the user's attention is, not hidden there
 };
 inline constexpr const char* kNoMouseVariable = "STIRPS_NO_MOUSE";
 inline constexpr const char* kCursorVariable = "STIRPS_CURSOR";

@@ -17,11 +17,13 @@ struct RunMode {
   bool mouse = false;  // sent only when the run has the mouse
 };
 constexpr RunMode kRunModes[] = {
+    // clang-format off
     {DECMode::CursorShown, false},
     {DECMode::LineWrap, false},
     {DECMode::BracketedPaste, true},
     {DECMode::MouseButtons, true, true},
     {DECMode::MouseSgr, true, true},
+    // clang-format on
 };
 
 // The modes as they are while running or not; only the mouse's, or all

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "text/cp437.h"
 #include "platform/escapes.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
@@ -48,9 +48,7 @@ void TerminalRenderer::SetAttr(int attr, std::string& out) {
   attr_ = attr;
 }
 
-bool TerminalRenderer::IsCursorCell(int row, int col) const {
-  return row == cursorRow_ && col == cursorCol_;
-}
+bool TerminalRenderer::IsCursorCell(int row, int col) const { return row == cursorRow_ && col == cursorCol_; }
 
 bool TerminalRenderer::Shows(const ScreenImage& next, int row, int col) const {
   if (sendAll_) return false;
@@ -103,8 +101,8 @@ std::string TerminalRenderer::PlanMove(int fromRow, int fromCol, int row, int co
   }
   if (fromCol > 0 && col == fromCol) horizontals[nHorizontals++] = "";
   if (fromCol > 0 && col < fromCol) {
-    horizontals[nHorizontals++] =
-        fromCol - col <= 3 ? std::string(static_cast<std::size_t>(fromCol - col), kBackspace) : esc::CursorBack(fromCol - col);
+    horizontals[nHorizontals++] = fromCol - col <= 3 ? std::string(static_cast<std::size_t>(fromCol - col), kBackspace)
+                                                     : esc::CursorBack(fromCol - col);
   }
   if (fromCol > 0 && col > fromCol) horizontals[nHorizontals++] = esc::CursorForward(col - fromCol);
   const std::size_t shortestVertical =
@@ -215,7 +213,8 @@ int TerminalRenderer::EraseRun(const ScreenImage& next, int row, int col, std::s
   // Erasing the rest of the screen saves the rows below as well.
   const bool toScreenEnd = static_cast<int>(Index(row, col)) >= blankTailFrom_;
   bool laterRows = false;
-  for (int r = row + 1; r <= kScreenRows && toScreenEnd; ++r) laterRows = laterRows || rowChanged_[static_cast<std::size_t>(r)];
+  for (int r = row + 1; r <= kScreenRows && toScreenEnd; ++r)
+    laterRows = laterRows || rowChanged_[static_cast<std::size_t>(r)];
   const bool useEd = toScreenEnd && (laterRows || std::min(echCost, ed.size()) < writeCost);
   if (!useEd && std::min(echCost, elCost) >= writeCost) return 0;
   const bool useEl = !useEd && elCost <= echCost;

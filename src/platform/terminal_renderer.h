@@ -88,8 +88,8 @@ class TerminalRenderer {
   // The frame being drawn follows a clear in the terminal's own colours:
   // no cell shows as wanted yet.
   bool sendAll_ = false;
-  int row_ = 0, col_ = 0;  // the terminal's cursor; 0 when not known
-  int attr_ = -1;          // the terminal's current attribute; -1 when not known
+  int row_ = 0, col_ = 0;     // the terminal's cursor; 0 when not known
+  int attr_ = -1;             // the terminal's current attribute; -1 when not known
   bool cursorKnown_ = false;  // whether the terminal's cursor visibility is known
   bool cursorShown_ = false;
   int cursorRow_ = 0, cursorCol_ = 0;  // where the frame being drawn shows the cursor; 0 when hidden
@@ -101,7 +101,7 @@ class TerminalRenderer {
   // when none).
   int blankTailFrom_ = kScreenCells;
   std::array<bool, kScreenRows + 2> rowChanged_{};  // per row of the frame being drawn
-  ScreenImage asShown_{};  // the frame as AsShown gives it, where that changes cells
+  ScreenImage asShown_{};                           // the frame as AsShown gives it, where that changes cells
 };
 
 }  // namespace stirps

@@ -32,19 +32,19 @@ struct SignalRule {
 // three that change the terminal under the program. The real-time signals
 // (SIGRTMIN to SIGRTMAX) also end it by default; they are Ends too, below.
 constexpr SignalRule kSignalRules[] = {
-    {SIGHUP, SignalUse::End},     {SIGINT, SignalUse::End},       {SIGQUIT, SignalUse::End},
-    {SIGTERM, SignalUse::End},    {SIGUSR1, SignalUse::End},      {SIGUSR2, SignalUse::End},
-    {SIGALRM, SignalUse::End},    {SIGVTALRM, SignalUse::End},    {SIGPROF, SignalUse::End},
-    {SIGXCPU, SignalUse::End},    {SIGXFSZ, SignalUse::End},      {SIGIO, SignalUse::End},
+    {SIGHUP, SignalUse::End},     {SIGINT, SignalUse::End},      {SIGQUIT, SignalUse::End},
+    {SIGTERM, SignalUse::End},    {SIGUSR1, SignalUse::End},     {SIGUSR2, SignalUse::End},
+    {SIGALRM, SignalUse::End},    {SIGVTALRM, SignalUse::End},   {SIGPROF, SignalUse::End},
+    {SIGXCPU, SignalUse::End},    {SIGXFSZ, SignalUse::End},     {SIGIO, SignalUse::End},
 #ifdef SIGPWR
     {SIGPWR, SignalUse::End},
 #endif
 #ifdef SIGSTKFLT
     {SIGSTKFLT, SignalUse::End},
 #endif
-    {SIGSEGV, SignalUse::Crash},  {SIGBUS, SignalUse::Crash},     {SIGFPE, SignalUse::Crash},
-    {SIGILL, SignalUse::Crash},   {SIGABRT, SignalUse::Crash},    {SIGTRAP, SignalUse::Crash},
-    {SIGSYS, SignalUse::Crash},   {SIGPIPE, SignalUse::Ignore},   {SIGTSTP, SignalUse::Stop},
+    {SIGSEGV, SignalUse::Crash},  {SIGBUS, SignalUse::Crash},    {SIGFPE, SignalUse::Crash},
+    {SIGILL, SignalUse::Crash},   {SIGABRT, SignalUse::Crash},   {SIGTRAP, SignalUse::Crash},
+    {SIGSYS, SignalUse::Crash},   {SIGPIPE, SignalUse::Ignore},  {SIGTSTP, SignalUse::Stop},
     {SIGCONT, SignalUse::Resume}, {SIGWINCH, SignalUse::Resize},
 };
 
@@ -53,6 +53,7 @@ constexpr std::size_t kRestoreBytes = 128;
 
 // Signal handlers can only reach static storage; these few values are the
 // platform layer's own and hold nothing of the program's state.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int gPipe[2] = {-1, -1};
 volatile sig_atomic_t gArrived[NSIG];
 volatile sig_atomic_t gAnyArrived = 0;
@@ -70,6 +71,7 @@ struct sigaction gFound[NSIG];
 bool gInstalled[NSIG];
 stack_t gFoundStack;
 std::terminate_handler gFoundTerminate = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void OnSignal(int sig) {
   const int saved = errno;
@@ -152,19 +154,12 @@ SignalWatch::SignalWatch(const CrashRestore& crash) {
   });
   for (const SignalRule& rule : kSignalRules) {
     switch (rule.use) {
-      case SignalUse::Crash:
-        Install(rule.signal, OnCrash, SA_ONSTACK);
-        break;
-      case SignalUse::Ignore:
-        Install(rule.signal, SIG_IGN, 0);
-        break;
+      case SignalUse::Crash: Install(rule.signal, OnCrash, SA_ONSTACK); break;
+      case SignalUse::Ignore: Install(rule.signal, SIG_IGN, 0); break;
       case SignalUse::Stop:
       case SignalUse::Resume:
-      case SignalUse::Resize:
-        Install(rule.signal, OnSignal, SA_RESTART);
-        break;
-      case SignalUse::End:
-        break;
+      case SignalUse::Resize: Install(rule.signal, OnSignal, SA_RESTART); break;
+      case SignalUse::End: break;
     }
   }
   gFoundTerminate = std::set_terminate(OnTerminate);

@@ -18,9 +18,9 @@ namespace stirps {
 std::optional<std::string> AcceptBoxNumber(std::string_view entry);
 
 struct CommonAncestorAnswer {
-  std::string first;   // the box numbers, as accepted
+  std::string first;  // the box numbers, as accepted
   std::string second;
-  Kinship kinship;     // what the first person is to the second
+  Kinship kinship;  // what the first person is to the second
 };
 
 // The answer for two different accepted box numbers, first person first.

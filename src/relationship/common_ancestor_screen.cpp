@@ -18,46 +18,45 @@ namespace stirps {
 
 namespace {
 
-constexpr int kPromptBlanks = 37;
 constexpr int kAnswerWidth = 36;
 constexpr int kAnswerRows = 2;  // the subject, then the relationship
 
 // Asks until the entry is one of the box's numbers; only this prompt is
 // asked again. `alsoBlank` is a row cleared with each asking.
-std::string AskBoxNumber(Toolkit& p, int row, std::string_view prompt, int alsoBlank = 0) {
+std::string AskBoxNumber(Toolkit& ui, int row, std::string_view prompt, int alsoBlank = 0) {
   for (;;) {
     if (alsoBlank != 0) {
-      BlankPromptRow(p, alsoBlank, kPromptBlanks);
+      BlankPromptRow(ui, alsoBlank);
     }
-    if (auto number = AcceptBoxNumber(PromptForEntry(p, row, kPromptBlanks, prompt))) return *number;
-    ShowInvalidNumber(p);
+    if (auto number = AcceptBoxNumber(PromptForEntry(ui, row, prompt))) return *number;
+    ShowInvalidNumber(ui);
   }
 }
 
 }  // namespace
 
-void RunCommonAncestorCalculator(Toolkit& p) {
-  OpenWindow(p, {.row = 1, .col = 2, .height = 18, .width = 76}, {.attr = kResultLook.attr, .shadow = Shadow::None});
-  LabelWindow(p, Label::TopCentre, common_ancestor_page::kTitle);
-  PrintPageLines(p, common_ancestor_page::kBox);
-  DrawInputPanel(p, 19, 2);
+void RunCommonAncestorCalculator(Toolkit& ui) {
+  OpenWindow(ui, {.row = 1, .col = 2, .height = 18, .width = 76}, {.attr = kResultLook.attr, .shadow = Shadow::None});
+  LabelWindow(ui, Label::TopCentre, common_ancestor_page::kTitle);
+  PrintPageLines(ui, common_ancestor_page::kBox);
+  DrawInputPanel(ui, 19, 2);
 
-  const int firstRow = p.work.panelTop + 1;
-  const int secondRow = p.work.panelTop + 2;
+  const int firstRow = ui.work.panelTop + 1;
+  const int secondRow = ui.work.panelTop + 2;
   std::string first;
   std::string second;
   for (;;) {
-    first = AskBoxNumber(p, firstRow, common_ancestor_page::kFirstPrompt, secondRow);
-    second = AskBoxNumber(p, secondRow, common_ancestor_page::kSecondPrompt);
+    first = AskBoxNumber(ui, firstRow, common_ancestor_page::kFirstPrompt, secondRow);
+    second = AskBoxNumber(ui, secondRow, common_ancestor_page::kSecondPrompt);
     if (first != second) break;
-    ShowInvalidNumber(p);  // one person twice: both are asked again
+    ShowInvalidNumber(ui);  // one person twice: both are asked again
   }
   const CommonAncestorWording answer = PhraseCommonAncestor(CommonAncestorRelationship(first, second));
 
-  CloseWindow(p);
-  OpenResultWindow(p, {.row = 2, .col = 38, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
-  CentreInWindow(p, 1, answer.subject);
-  CentreInWindow(p, 2, answer.kin);
+  CloseWindow(ui);
+  OpenResultWindow(ui, {.row = 2, .col = 38, .height = kAnswerRows + kFrameRows, .width = kAnswerWidth});
+  CentreInWindow(ui, 1, answer.subject);
+  CentreInWindow(ui, 2, answer.kin);
 }
 
 }  // namespace stirps

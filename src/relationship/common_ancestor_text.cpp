@@ -8,8 +8,6 @@ namespace stirps {
 
 namespace {
 
-std::string Text(std::string_view s) { return std::string(s); }
-
 // The numbers these tables count with are single digits wherever they are
 // spelt as figures.
 std::string Figure(int n) { return std::to_string(n); }
@@ -18,37 +16,37 @@ std::string Figure(int n) { return std::to_string(n); }
 // them, 1 to 10.
 std::string DirectLinePhrase(std::string_view word, int d) {
   switch (d) {
-    case 1: return Text(word);
-    case 2: return Text("grand"_cp) + Text(word);
-    case 3: return Text("great grand"_cp) + Text(word);
-    case 4: return Text("second great grand"_cp) + Text(word);
-    case 5: return Text("third great grand"_cp) + Text(word);
-    default: return Figure(d - 2) + Text("th great grand"_cp) + Text(word);
+    case 1: return std::string(word);
+    case 2: return "grand" + std::string(word);
+    case 3: return "great grand" + std::string(word);
+    case 4: return "second great grand" + std::string(word);
+    case 5: return "third great grand" + std::string(word);
+    default: return Figure(d - 2) + "th great grand" + std::string(word);
   }
 }
 
 // Two persons of generation g (1 to 10) on different lines.
 std::string SameGenerationPhrase(int g) {
   switch (g) {
-    case 1: return Text("siblings"_cp);
-    case 2: return Text("first cousins"_cp);
-    case 3: return Text("second cousins"_cp);
-    case 4: return Text("third cousins"_cp);
-    default: return " " + Figure(g - 1) + Text("th cousins"_cp);
+    case 1: return "siblings";
+    case 2: return "first cousins";
+    case 3: return "second cousins";
+    case 4: return "third cousins";
+    default: return " " + Figure(g - 1) + "th cousins";
   }
 }
 
 // A child of the ancestor and a descendant d generations further down the
 // other line (d 1 to 9), seen from the child.
 std::string UncleAuntPhrase(int d) {
-  const std::string uncle(Text("uncle/aunt"_cp));
+  const std::string uncle("uncle/aunt");
   switch (d) {
     case 1: return uncle;
-    case 2: return Text("great "_cp) + uncle;
-    case 3: return Text("great great "_cp) + uncle;
-    case 4: return Text("third great "_cp) + uncle;
-    case 5: return Text("fourth great "_cp) + uncle;
-    default: return Figure(d - 1) + Text("th great "_cp) + uncle;
+    case 2: return "great " + uncle;
+    case 3: return "great great " + uncle;
+    case 4: return "third great " + uncle;
+    case 5: return "fourth great " + uncle;
+    default: return Figure(d - 1) + "th great " + uncle;
   }
 }
 
@@ -57,15 +55,15 @@ std::string UncleAuntPhrase(int d) {
 std::string CousinRemovedPhrase(int m, int d) {
   std::string cousin;
   switch (m) {
-    case 2: cousin = Text("first cousin, "_cp); break;
-    case 3: cousin = Text("second cousin, "_cp); break;
-    case 4: cousin = Text("third cousin, "_cp); break;
-    default: cousin = " " + Figure(m - 1) + Text("th cousin, "_cp); break;
+    case 2: cousin = "first cousin, "; break;
+    case 3: cousin = "second cousin, "; break;
+    case 4: cousin = "third cousin, "; break;
+    default: cousin = " " + Figure(m - 1) + "th cousin, "; break;
   }
   switch (d) {
-    case 1: return cousin + Text("once removed"_cp);
-    case 2: return cousin + Text("twice removed"_cp);
-    default: return cousin + Figure(d) + Text(" times removed"_cp);
+    case 1: return cousin + "once removed";
+    case 2: return cousin + "twice removed";
+    default: return cousin + Figure(d) + " times removed";
   }
 }
 
@@ -90,10 +88,9 @@ std::string CommonAncestorKinName(const Kinship& kin) {
 }
 
 CommonAncestorWording PhraseCommonAncestor(const CommonAncestorAnswer& answer) {
-  const std::string no = Text("No. "_cp);
-  const std::string subject = OfOneGeneration(answer.kinship)
-                                  ? no + answer.first + Text(" and No. "_cp) + answer.second + Text(" are"_cp)
-                                  : no + answer.first + Text(" is No. "_cp) + answer.second + Text("'s"_cp);
+  const std::string no = "No. ";
+  const std::string subject = OfOneGeneration(answer.kinship) ? no + answer.first + " and No. " + answer.second + " are"
+                                                              : no + answer.first + " is No. " + answer.second + "'s";
   return {subject, CommonAncestorKinName(answer.kinship)};
 }
 

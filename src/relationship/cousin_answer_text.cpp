@@ -18,17 +18,16 @@ constexpr std::array<std::string_view, 6> kOrdinal = {
     ""_cp, "first"_cp, "second"_cp, "third"_cp, "fourth"_cp, "fifth"_cp,
 };
 
-std::string Text(std::string_view s) { return std::string(s); }
-
-std::string Ordinal(int n) { return Text(kOrdinal.at(static_cast<std::size_t>(n))); }
+std::string Ordinal(int n) { return std::string(kOrdinal.at(static_cast<std::size_t>(n))); }
 
 // "child", "grandchild", "great grandchild", "great great grandchild", ...
 // for one to several generations.
 std::string Generations(std::string_view word, int d) {
   std::string out;
-  for (int i = 2; i < d; ++i) out += Text("great "_cp);
-  if (d >= 2) out += Text("grand"_cp);
-  return out + Text(word);
+  for (int i = 2; i < d; ++i) out += "great ";
+  if (d >= 2) out += "grand";
+  out += word;
+  return out;
 }
 
 }  // namespace
@@ -36,13 +35,13 @@ std::string Generations(std::string_view word, int d) {
 std::string CousinKinName(const Kinship& kin) {
   switch (kin.kind) {
     case KinKind::Cousin:
-      return Ordinal(kin.degree) + Text(" cousin, "_cp) + Text(kRemovalWord.at(static_cast<std::size_t>(kin.removed))) +
-             Text(" removed"_cp);
+      return Ordinal(kin.degree) + " cousin, " + std::string(kRemovalWord.at(static_cast<std::size_t>(kin.removed))) +
+             " removed";
     case KinKind::NephewNiece: return Generations("nephew/niece"_cp, kin.generations);
     case KinKind::Descendant: return Generations("child"_cp, kin.generations);
     case KinKind::Ancestor: return Generations("parent"_cp, kin.generations);
     // The chart names neither; they are here for the sake of a whole list.
-    case KinKind::Sibling: return Text("sibling"_cp);
+    case KinKind::Sibling: return "sibling";
     case KinKind::UncleAunt: return Generations("uncle/aunt"_cp, kin.generations);
   }
   return {};
@@ -51,8 +50,7 @@ std::string CousinKinName(const Kinship& kin) {
 std::array<std::string, 3> CousinReadingPhrases(const CousinReading& reading) {
   const std::string relative =
       Generations(reading.relative.kind == KinKind::Ancestor ? "parent"_cp : "child"_cp, reading.relative.generations);
-  return {Text("Your "_cp) + relative + Text("'s"_cp), Ordinal(reading.cousinDegree) + Text(" cousin is your"_cp),
-          CousinKinName(reading.toYou)};
+  return {"Your " + relative + "'s", Ordinal(reading.cousinDegree) + " cousin is your", CousinKinName(reading.toYou)};
 }
 
 }  // namespace stirps

@@ -20,8 +20,8 @@ constexpr int kAnswerWidth = 45;
 
 // Asks until the entry's leading number is one the chart has words for;
 // only this prompt is asked again.
-int AskCousinNumber(Toolkit& p, int row, std::string_view prompt) {
-  return static_cast<int>(AskForNumber(p, {.row = row, .blanks = 38, .text = prompt}, IsCousinNumber));
+int AskCousinNumber(Toolkit& ui, int row, std::string_view prompt) {
+  return static_cast<int>(AskForNumber(ui, {.row = row, .text = prompt}, IsCousinNumber));
 }
 
 // A reading's phrases one under the other, and a blank row between the
@@ -37,19 +37,19 @@ std::vector<std::string> AnswerRows(const CousinAnswer& answer) {
 
 }  // namespace
 
-void RunCousinCalculator(Toolkit& p) {
-  OpenWindow(p, {.row = 2, .col = 3, .height = 16, .width = 72}, kResultLook);
-  PrintRowsInWindow(p, cousin_chart_page::kChart, 1);
-  DrawInputPanel(p, 19, 2);
+void RunCousinCalculator(Toolkit& ui) {
+  OpenWindow(ui, {.row = 2, .col = 3, .height = 16, .width = 72}, kResultLook);
+  PrintRowsInWindow(ui, cousin_chart_page::kChart, 1);
+  DrawInputPanel(ui, 19, 2);
 
-  const int left = AskCousinNumber(p, p.work.panelTop + 1, cousin_chart_page::kLeftPrompt);
-  const int top = AskCousinNumber(p, p.work.panelTop + 2, cousin_chart_page::kTopPrompt);
+  const int left = AskCousinNumber(ui, ui.work.panelTop + 1, cousin_chart_page::kLeftPrompt);
+  const int top = AskCousinNumber(ui, ui.work.panelTop + 2, cousin_chart_page::kTopPrompt);
   const std::vector<std::string> rows = AnswerRows(CousinAnswerOf(left, top));
 
-  CloseWindow(p);
-  OpenResultWindow(
-      p, {.row = 2, .col = 34, .height = static_cast<int>(rows.size()) + kFrameRows, .width = kAnswerWidth});
-  for (std::size_t r = 0; r < rows.size(); ++r) CentreInWindow(p, static_cast<int>(r) + 1, rows[r]);
+  CloseWindow(ui);
+  OpenResultWindow(ui,
+                   {.row = 2, .col = 34, .height = static_cast<int>(rows.size()) + kFrameRows, .width = kAnswerWidth});
+  for (std::size_t r = 0; r < rows.size(); ++r) CentreInWindow(ui, static_cast<int>(r) + 1, rows[r]);
 }
 
 }  // namespace stirps

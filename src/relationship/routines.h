@@ -5,8 +5,8 @@ namespace stirps {
 
 struct Toolkit;
 
-void RunCousinCalculator(Toolkit& p);  // "Cousin Calculator"
-void RunCommonAncestorCalculator(Toolkit& p);  // "Common Ancestor Calculator"
-void ShowRelationshipChart(Toolkit& p);  // "Relationship Chart"
+void RunCousinCalculator(Toolkit& ui);          // "Cousin Calculator"
+void RunCommonAncestorCalculator(Toolkit& ui);  // "Common Ancestor Calculator"
+void ShowRelationshipChart(Toolkit& ui);        // "Relationship Chart"
 
 }  // namespace stirps

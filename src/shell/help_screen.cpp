@@ -14,11 +14,11 @@ void ShowHelp(Toolkit& ui) {
   ui.menu.menuChoice = main_menu::kQuit;
 }
 
-void ShowQuit(Toolkit& p) {
-  OpenWindow(p, quit_page::kPlace, {.attr = FNattr(kWhite, kRed), .frame = Frame::Single});
-  PrintPageLines(p, quit_page::kLines);
-  p.screen.Locate(22, 1);
-  p.screen.SetColours(kWhite, kBlue);
+void ShowQuit(Toolkit& ui) {
+  OpenWindow(ui, quit_page::kPlace, {.attr = FNattr(kWhite, kRed), .frame = Frame::Single});
+  PrintPageLines(ui, quit_page::kLines);
+  ui.screen.Locate(22, 1);
+  ui.screen.SetColours(kWhite, kBlue);
   // The window stays: the notice is what the user sees after the program ends.
 }
 

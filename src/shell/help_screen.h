@@ -7,8 +7,8 @@ struct Toolkit;
 
 // The pages of routines, each left with any key; after the last the main
 // menu comes back with the bar on "Quit".
-void ShowHelp(Toolkit& p);
+void ShowHelp(Toolkit& ui);
 // The closing notice, left on the screen; the cursor ends at row 22.
-void ShowQuit(Toolkit& p);
+void ShowQuit(Toolkit& ui);
 
 }  // namespace stirps

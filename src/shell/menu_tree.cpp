@@ -41,19 +41,19 @@ void SetSubMenu(MenuSettings& m, const SubMenu& sub) {
 }
 
 // Returns false once "Quit" has been chosen.
-bool RunMainMenu(Toolkit& p, int& current) {
-  SetMainMenu(p.menu);
-  LightBarMenu(p);
-  const int choice = p.menu.menuChoice;
+bool RunMainMenu(Toolkit& ui, int& current) {
+  SetMainMenu(ui.menu);
+  LightBarMenu(ui);
+  const int choice = ui.menu.menuChoice;
   if (choice == 0) {  // Esc: the main menu again, the bar where it was
-    p.menu.menuChoice = p.menu.menuBarLast;
+    ui.menu.menuChoice = ui.menu.menuBarLast;
   } else if (choice <= main_menu::kLastSubMenu) {
-    p.menu.menuChoice = 1;
+    ui.menu.menuChoice = 1;
     current = choice - main_menu::kFirstSubMenu;
   } else if (choice == main_menu::kHelp) {
-    ShowHelp(p);
+    ShowHelp(ui);
   } else {
-    ShowQuit(p);
+    ShowQuit(ui);
     return false;
   }
   return true;

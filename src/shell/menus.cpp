@@ -4,17 +4,23 @@
 #include "dates/routines.h"
 #include "henry/routines.h"
 #include "land/routines.h"
-#include "text/cp437.h"
 #include "relationship/routines.h"
 #include "shell/program.h"
 #include "soundex/routines.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
 const std::array<std::string_view, 8>& MainMenuItems() {
   static const std::array<std::string_view, 8> items = {
-      "Date Menu"_cp,         "Soundex Menu"_cp,      "Ahnentafel Menu"_cp, "Relationship Menu"_cp,
-      "Henry Number Menu"_cp, "Land Measurements"_cp, "Help"_cp,            "Quit"_cp,
+      "Date Menu"_cp,
+      "Soundex Menu"_cp,
+      "Ahnentafel Menu"_cp,
+      "Relationship Menu"_cp,
+      "Henry Number Menu"_cp,
+      "Land Measurements"_cp,
+      "Help"_cp,
+      "Quit"_cp,
   };
   return items;
 }

@@ -6,6 +6,6 @@ namespace stirps {
 struct Toolkit;
 // Clears to white on blue, shows the welcome window for one second and
 // closes it again.
-void ShowWelcome(Toolkit& p);
+void ShowWelcome(Toolkit& ui);
 
 }  // namespace stirps

@@ -23,6 +23,7 @@ inline constexpr std::array<std::string_view, 7> kBanner = {
 };
 
 inline constexpr std::string_view kSubtitle = "The genealogist's toolkit of calculators"_cp;
-inline constexpr std::string_view kVersion = "Version " STIRPS_VERSION ", Copyright (c) 2026 Example Family Software"_cp;
+inline constexpr std::string_view kVersion =
+    "Version " STIRPS_VERSION ", Copyright (c) 2026 Example Family Software"_cp;
 
 }  // namespace stirps::welcome_page

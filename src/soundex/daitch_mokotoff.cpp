@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "text/cp437.h"
 #include "soundex/daitch_mokotoff_chart.h"
+#include "text/cp437.h"
 
 namespace stirps {
 
@@ -13,8 +13,8 @@ namespace {
 namespace chart = daitch_mokotoff_chart;
 
 constexpr int kLetterCount = kLastDmLetter - 'A' + 1;
-constexpr std::size_t kLongestGroup = 7;  // SCHTSCH
-constexpr int kNoDigit = 10;              // no digit before: the start, or after a group not coded
+constexpr std::size_t kLongestGroup = 7;           // SCHTSCH
+constexpr int kNoDigit = 10;                       // no digit before: the start, or after a group not coded
 constexpr std::size_t kFinishedBeforeMerge = 256;  // a short list of finished codes is merged at the end
 
 constexpr int LetterIndex(char letter) { return letter - 'A'; }
@@ -145,11 +145,11 @@ struct PageLetter {
   std::string_view letters;
 };
 constexpr PageLetter kPageLetters[] = {
-    {"Ç"_cp, "C"}, {"ü"_cp, "U"}, {"é"_cp, "E"}, {"â"_cp, "A"}, {"ä"_cp, "A"}, {"à"_cp, "A"}, {"å"_cp, "A"},
-    {"ç"_cp, "C"}, {"ê"_cp, "E"}, {"ë"_cp, "E"}, {"è"_cp, "E"}, {"ï"_cp, "I"}, {"î"_cp, "I"}, {"ì"_cp, "I"},
+    {"Ç"_cp, "C"}, {"ü"_cp, "U"}, {"é"_cp, "E"}, {"â"_cp, "A"},  {"ä"_cp, "A"},  {"à"_cp, "A"}, {"å"_cp, "A"},
+    {"ç"_cp, "C"}, {"ê"_cp, "E"}, {"ë"_cp, "E"}, {"è"_cp, "E"},  {"ï"_cp, "I"},  {"î"_cp, "I"}, {"ì"_cp, "I"},
     {"Ä"_cp, "A"}, {"Å"_cp, "A"}, {"É"_cp, "E"}, {"æ"_cp, "AE"}, {"Æ"_cp, "AE"}, {"ô"_cp, "O"}, {"ö"_cp, "O"},
-    {"ò"_cp, "O"}, {"û"_cp, "U"}, {"ù"_cp, "U"}, {"ÿ"_cp, "Y"}, {"Ö"_cp, "O"}, {"Ü"_cp, "U"}, {"ƒ"_cp, "F"},
-    {"á"_cp, "A"}, {"í"_cp, "I"}, {"ó"_cp, "O"}, {"ú"_cp, "U"}, {"ñ"_cp, "N"}, {"Ñ"_cp, "N"}, {"ß"_cp, "S"},
+    {"ò"_cp, "O"}, {"û"_cp, "U"}, {"ù"_cp, "U"}, {"ÿ"_cp, "Y"},  {"Ö"_cp, "O"},  {"Ü"_cp, "U"}, {"ƒ"_cp, "F"},
+    {"á"_cp, "A"}, {"í"_cp, "I"}, {"ó"_cp, "O"}, {"ú"_cp, "U"},  {"ñ"_cp, "N"},  {"Ñ"_cp, "N"}, {"ß"_cp, "S"},
 };
 
 // What each code of the page gives the chart.
@@ -305,9 +305,11 @@ void AppendDmLetters(std::string& letters, std::string_view name) {
 
 char DmOwnLetter(char32_t u) {
   switch (u) {
+    // clang-format off
     case U'Ą': case U'ą': return kDmAOgonek;
     case U'Ę': case U'ę': return kDmEOgonek;
     case U'Ţ': case U'ţ': case U'Ț': case U'ț': return kDmTCedilla;
+    // clang-format on
     default: return 0;
   }
 }

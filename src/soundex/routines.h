@@ -6,8 +6,8 @@ namespace stirps {
 struct Toolkit;
 struct SoundexState;
 
-void RunSoundexCoder(Toolkit& p, SoundexState& soundex);  // "Soundex Code from Name"
-void ShowSoundexInfo(Toolkit& p);  // "Soundex Information "
-void RunDaitchMokotoffCoder(Toolkit& ui);  // "Daitch-Mokotoff Code"
+void RunSoundexCoder(Toolkit& ui, SoundexState& soundex);  // "Soundex Code from Name"
+void ShowSoundexInfo(Toolkit& ui);                         // "Soundex Information "
+void RunDaitchMokotoffCoder(Toolkit& ui);                  // "Daitch-Mokotoff Code"
 
 }  // namespace stirps

@@ -22,32 +22,31 @@ namespace {
 
 constexpr int kResultRows = 1;  // a name too long for the row is cut
 
-void ShowDigitTable(Toolkit& p) {
-  OpenIntroduction(p, {.height = 5, .width = 38}, page::kTableTitle, page::kTableLines);
+void ShowDigitTable(Toolkit& ui) {
+  OpenIntroduction(ui, {.height = 5, .width = 38}, page::kTableTitle, page::kTableLines);
 }
 
 }  // namespace
 
-void CheckSurnamePrefix(Toolkit& p, std::string_view shownName) {
+void CheckSurnamePrefix(Toolkit& ui, std::string_view shownName) {
   if (!HasSurnamePrefix(shownName)) return;
-  ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, page::kPrefixHint);
+  ShowMessageBox(ui, kMessageBoxRow, kMessageBoxWidth, page::kPrefixHint);
 }
 
-void RunSoundexCoder(Toolkit& p, SoundexState& soundex) {
-  ShowDigitTable(p);
+void RunSoundexCoder(Toolkit& ui, SoundexState& soundex) {
+  ShowDigitTable(ui);
   // An entry made only of digits and signs would leave nothing to code.
-  const std::string name = AskForSurname(p, page::kPrompt, HasLetter);
+  const std::string name = AskForSurname(ui, page::kPrompt, HasLetter);
   const SoundexResult result = ComputeSoundex(name, soundex.previousDigit);
-  CloseWindow(p);
+  CloseWindow(ui);
 
   // Left open for the menu to stand beside; the next PrepareWorkArea closes it.
-  OpenResultWindow(p, {.row = kCoderResultRow,
-                       .col = kCoderResultCol,
-                       .height = kResultRows + kFrameRows,
-                       .width = kCoderResultWidth});
-  CentreInWindow(p, 1, SoundexResultText(result, kCoderResultWidth - kFrameColumns));
+  OpenResultWindow(
+      ui,
+      {.row = kCoderResultRow, .col = kCoderResultCol, .height = kResultRows + kFrameRows, .width = kCoderResultWidth});
+  CentreInWindow(ui, 1, SoundexResultText(result, kCoderResultWidth - kFrameColumns));
 
-  CheckSurnamePrefix(p, result.shownName);
+  CheckSurnamePrefix(ui, result.shownName);
 }
 
 }  // namespace stirps

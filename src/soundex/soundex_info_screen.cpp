@@ -1,5 +1,5 @@
-#include "soundex/soundex_info_page.h"
 #include "soundex/routines.h"
+#include "soundex/soundex_info_page.h"
 #include "ui/reference_page.h"
 
 namespace stirps {

@@ -12,10 +12,9 @@ std::string NameCutToFit(std::string_view name, std::size_t room) {
 
 std::string SoundexResultText(const SoundexResult& result, std::size_t width) {
   namespace page = soundex_coder_page;
-  const std::size_t room =
-      width - page::kResultBefore.size() - page::kResultBetween.size() - result.code.size();
-  return std::string(page::kResultBefore) + NameCutToFit(result.shownName, room) +
-         std::string(page::kResultBetween) + result.code;
+  const std::size_t room = width - page::kResultBefore.size() - page::kResultBetween.size() - result.code.size();
+  return std::string(page::kResultBefore) + NameCutToFit(result.shownName, room) + std::string(page::kResultBetween) +
+         result.code;
 }
 
 }  // namespace stirps

@@ -11,15 +11,13 @@ namespace stirps {
 namespace {
 
 constexpr int kPanelLines = 1;
-// The prompt line is blanked this far from column 20 before each try.
-constexpr int kPromptBlanks = 37;
 
 }  // namespace
 
 std::string AskForSurname(Toolkit& ui, std::string_view prompt, bool (*codable)(std::string_view name)) {
   DrawInputPanel(ui, kSurnamePanelTop, kPanelLines);
   for (;;) {
-    std::string name = TextReading(PromptForEntry(ui, ui.work.panelTop + 1, kPromptBlanks, prompt));
+    std::string name = TextReading(PromptForEntry(ui, ui.work.panelTop + 1, prompt));
     if (codable(name)) return name;
     ShowInvalidName(ui);
   }

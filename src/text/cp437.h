@@ -14,6 +14,7 @@ namespace stirps {
 
 // The glyph of every code, control codes included (17 is ◄, 25 is ↓).
 // Code 0 shows as a blank and 255 as a no-break space.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp437Glyphs = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -42,6 +43,7 @@ inline constexpr std::array<char32_t, 256> kCp437Glyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 // The code whose glyph is u, or -1. A plain blank is always code 32.
 constexpr int UnicodeToCp437(char32_t u) {

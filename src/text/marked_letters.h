@@ -16,6 +16,8 @@ struct MarkedLetter {
   std::string_view storedAs;  // code page 437: one letter, or two for a ligature
 };
 
+// Laid out by the generator, not the formatter.
+// clang-format off
 inline constexpr MarkedLetter kMarkedLetters[] = {
     {U'À', "A"_cp}, {U'Á', "A"_cp}, {U'Â', "A"_cp}, {U'Ã', "A"_cp}, {U'È', "E"_cp}, {U'Ê', "E"_cp},
     {U'Ë', "E"_cp}, {U'Ì', "I"_cp}, {U'Í', "I"_cp}, {U'Î', "I"_cp}, {U'Ï', "I"_cp}, {U'Ð', "D"_cp},
@@ -111,5 +113,6 @@ inline constexpr MarkedLetter kMarkedLetters[] = {
     {U'Ự', "U"_cp}, {U'ự', "u"_cp}, {U'Ỳ', "Y"_cp}, {U'ỳ', "y"_cp}, {U'Ỵ', "Y"_cp}, {U'ỵ', "y"_cp},
     {U'Ỷ', "Y"_cp}, {U'ỷ', "y"_cp}, {U'Ỹ', "Y"_cp}, {U'ỹ', "y"_cp}, {U'Ỿ', "Y"_cp}, {U'ỿ', "y"_cp},
 };
+// clang-format on
 
 }  // namespace stirps

@@ -9,38 +9,38 @@ namespace stirps {
 
 namespace {
 
-void OpenTitled(Toolkit& p, IntroductionSize size, std::string_view title) {
-  OpenWindow(p, {.row = 2, .col = 2, .height = size.height, .width = size.width}, kIntroductionLook);
-  LabelWindow(p, Label::TopCentre, title);
+void OpenTitled(Toolkit& ui, IntroductionSize size, std::string_view title) {
+  OpenWindow(ui, {.row = 2, .col = 2, .height = size.height, .width = size.width}, kIntroductionLook);
+  LabelWindow(ui, Label::TopCentre, title);
 }
 
 }  // namespace
 
-void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title, std::span<const PageLine> lines) {
-  OpenTitled(p, size, title);
-  PrintPageLines(p, lines);
+void OpenIntroduction(Toolkit& ui, IntroductionSize size, std::string_view title, std::span<const PageLine> lines) {
+  OpenTitled(ui, size, title);
+  PrintPageLines(ui, lines);
 }
 
-void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
+void OpenIntroduction(Toolkit& ui, IntroductionSize size, std::string_view title,
                       std::span<const std::string_view> rows) {
-  OpenTitled(p, size, title);
-  PrintRowsInWindow(p, rows, 2);
+  OpenTitled(ui, size, title);
+  PrintRowsInWindow(ui, rows, 2);
 }
 
-void OpenResultWindow(Toolkit& p, const WindowPlace& place, LeftOpen flag) {
-  OpenWindow(p, place, kResultLook);
-  (flag == LeftOpen::Result ? p.work.resultWindowOpen : p.work.extraWindowOpen) = -1;
+void OpenResultWindow(Toolkit& ui, const WindowPlace& place, LeftOpen flag) {
+  OpenWindow(ui, place, kResultLook);
+  (flag == LeftOpen::Result ? ui.work.resultWindowOpen : ui.work.extraWindowOpen) = -1;
 }
 
-double PromptForNumber(Toolkit& p, const PromptRow& prompt) {
-  return NumberReading(PromptForEntry(p, prompt.row, prompt.blanks, prompt.text));
+double PromptForNumber(Toolkit& ui, const PromptRow& prompt) {
+  return NumberReading(PromptForEntry(ui, prompt.row, prompt.text));
 }
 
-double AskForNumber(Toolkit& p, const PromptRow& prompt, bool (*accepted)(double), void (*refusal)(Toolkit&)) {
+double AskForNumber(Toolkit& ui, const PromptRow& prompt, bool (*accepted)(double), void (*refusal)(Toolkit&)) {
   for (;;) {
-    const double value = PromptForNumber(p, prompt);
+    const double value = PromptForNumber(ui, prompt);
     if (accepted(value)) return value;
-    refusal(p);
+    refusal(ui);
   }
 }
 

@@ -28,8 +28,8 @@ struct IntroductionSize {
 // Opens the introduction with its title centred on the top frame and its
 // lines, each at its own row and column, or rows one under the other from
 // window row 1, column 2.
-void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title, std::span<const PageLine> lines);
-void OpenIntroduction(Toolkit& p, IntroductionSize size, std::string_view title,
+void OpenIntroduction(Toolkit& ui, IntroductionSize size, std::string_view title, std::span<const PageLine> lines);
+void OpenIntroduction(Toolkit& ui, IntroductionSize size, std::string_view title,
                       std::span<const std::string_view> rows);
 
 // What a window's frame adds to its inside: a row above and below, a
@@ -41,22 +41,20 @@ inline constexpr int kFrameColumns = 2;
 enum class LeftOpen { Result, Extra };
 
 // Opens a result window and leaves it for PrepareWorkArea.
-void OpenResultWindow(Toolkit& p, const WindowPlace& place, LeftOpen flag = LeftOpen::Result);
+void OpenResultWindow(Toolkit& ui, const WindowPlace& place, LeftOpen flag = LeftOpen::Result);
 
-// One prompt of a calculator: its screen row, how many cells of the row
-// are blanked from the prompt column before each asking, and its text.
+// One prompt of a calculator: its screen row and its text.
 struct PromptRow {
   int row;
-  int blanks;
   std::string_view text;
 };
 
 // The number read from one entry, with no check.
-double PromptForNumber(Toolkit& p, const PromptRow& prompt);
+double PromptForNumber(Toolkit& ui, const PromptRow& prompt);
 
 // Asks until the number read from the entry is accepted; each refusal
 // shows its message box and asks again on the same row.
-double AskForNumber(Toolkit& p, const PromptRow& prompt, bool (*accepted)(double),
+double AskForNumber(Toolkit& ui, const PromptRow& prompt, bool (*accepted)(double),
                     void (*refusal)(Toolkit&) = ShowInvalidNumber);
 
 }  // namespace stirps

@@ -73,7 +73,8 @@ void QFILL(Screen& screen, int row, int col, int rows, int cols, int code, int a
 
 void QATTR(Screen& screen, int row, int col, int rows, int cols, int attr) {
   ForEachRow(row, col, rows, cols, [&](int, RowPart part) {
-    for (int k = part.first; k < part.last; ++k) screen.image.At(part.row, col + k).attr = static_cast<std::uint8_t>(attr);
+    for (int k = part.first; k < part.last; ++k)
+      screen.image.At(part.row, col + k).attr = static_cast<std::uint8_t>(attr);
   });
 }
 

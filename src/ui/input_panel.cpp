@@ -17,10 +17,10 @@ std::string Run(int count, std::uint8_t code) {
 
 }  // namespace
 
-void DrawInputPanel(Toolkit& p) {
-  Screen& s = p.screen;
-  const int t = p.work.panelTop;
-  const int k = p.work.panelLines;
+void DrawInputPanel(Toolkit& ui) {
+  Screen& s = ui.screen;
+  const int t = ui.work.panelTop;
+  const int k = ui.work.panelLines;
   const FrameChars& frame = kFrameChars[static_cast<std::size_t>(Frame::Double)];
   const std::string blanks(kPanelWidth, ' ');
   const std::string rule = Run(kPanelWidth - 2, frame.top);
@@ -54,15 +54,15 @@ void DrawInputPanel(Toolkit& p) {
   s.SetColours(kWhite, kRed);
 }
 
-void DrawInputPanel(Toolkit& p, int top, int lines) {
-  p.work.panelTop = top;
-  p.work.panelLines = lines;
-  DrawInputPanel(p);
+void DrawInputPanel(Toolkit& ui, int top, int lines) {
+  ui.work.panelTop = top;
+  ui.work.panelLines = lines;
+  DrawInputPanel(ui);
 }
 
-void BlankPromptRow(Toolkit& p, int row, int blanks) {
-  p.screen.Locate(row, kPromptCol);
-  p.screen.Print(std::string(static_cast<std::size_t>(blanks), ' '));
+void BlankPromptRow(Toolkit& ui, int row) {
+  ui.screen.Locate(row, kPromptCol);
+  ui.screen.Print(std::string(kPromptRowWidth, ' '));
 }
 
 }  // namespace stirps

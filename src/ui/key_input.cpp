@@ -4,21 +4,21 @@
 
 namespace stirps {
 
-Keystroke ReadKeystroke(Toolkit& p) {
-  p.console.Show(p.screen.image, FrameKind::Still);
-  return p.console.ReadKey();
+Keystroke ReadKeystroke(Toolkit& ui) {
+  ui.console.Show(ui.screen.image, FrameKind::Still);
+  return ui.console.ReadKey();
 }
 
-void WaitForAnyKey(Toolkit& p) {
+void WaitForAnyKey(Toolkit& ui) {
   for (;;) {
-    const Keystroke key = ReadKeystroke(p);
+    const Keystroke key = ReadKeystroke(ui);
     if (key.kind == Keystroke::Kind::Mouse ? key.IsMouse(Keystroke::MouseAction::LeftClick) : !key.pasted) return;
   }
 }
 
-void WaitSeconds(Toolkit& p, double seconds) {
-  p.console.Show(p.screen.image, FrameKind::Still);
-  p.console.Wait(seconds);
+void WaitSeconds(Toolkit& ui, double seconds) {
+  ui.console.Show(ui.screen.image, FrameKind::Still);
+  ui.console.Wait(seconds);
 }
 
 }  // namespace stirps

@@ -42,12 +42,9 @@ int MouseCharacter(const Keystroke& key, const LightBar& b, int top, int& bar) {
         return keys::kEnter;
       }
       return kNoMenuCharacter;
-    case Keystroke::MouseAction::RightClick:
-      return keys::kEsc;
-    case Keystroke::MouseAction::WheelUp:
-      return keys::kUp;
-    case Keystroke::MouseAction::WheelDown:
-      return keys::kDown;
+    case Keystroke::MouseAction::RightClick: return keys::kEsc;
+    case Keystroke::MouseAction::WheelUp: return keys::kUp;
+    case Keystroke::MouseAction::WheelDown: return keys::kDown;
   }
   return kNoMenuCharacter;
 }
@@ -60,14 +57,10 @@ int MouseCharacter(const Keystroke& key, const LightBar& b, int top, int& bar) {
 // character here, so they match nothing. The mouse is what it stands for.
 int MenuCharacter(const Keystroke& key, const LightBar& b, int top, int& bar) {
   switch (key.kind) {
-    case Keystroke::Kind::Character:
-      return key.literal ? kNoMenuCharacter : key.code;
-    case Keystroke::Kind::Extended:
-      return key.scan;
-    case Keystroke::Kind::Mouse:
-      return MouseCharacter(key, b, top, bar);
-    case Keystroke::Kind::Unnamed:
-      break;
+    case Keystroke::Kind::Character: return key.literal ? kNoMenuCharacter : key.code;
+    case Keystroke::Kind::Extended: return key.scan;
+    case Keystroke::Kind::Mouse: return MouseCharacter(key, b, top, bar);
+    case Keystroke::Kind::Unnamed: break;
   }
   return kNoMenuCharacter;
 }
@@ -120,6 +113,7 @@ bool MoveLightBar(Toolkit& ui, const LightBar& b, int& bar) {
     const int key = MenuCharacter(stroke, b, top, bar);
     // The digits are the keypad's arrows with Num Lock on.
     switch (key) {
+      // clang-format off
       case keys::kUp: case keys::kLeft: case '-': case '8': case '4':
         --bar;
         break;
@@ -131,6 +125,7 @@ bool MoveLightBar(Toolkit& ui, const LightBar& b, int& bar) {
       case keys::kEsc:
         return false;
       default:
+        // clang-format on
         break;
     }
     if (bar > n) bar = 1;

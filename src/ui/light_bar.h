@@ -17,11 +17,11 @@ enum class ItemPlace { Centred, FromLeft };
 
 struct LightBar {
   std::span<const std::string> items;  // item 1 first
-  int firstRow;    // the screen row of the first row of items
-  int col, width;  // the window's; the bar covers its inside, frame excluded
-  int rowsShown;   // rows of items; with fewer rows than items they scroll under the bar
+  int firstRow;                        // the screen row of the first row of items
+  int col, width;                      // the window's; the bar covers its inside, frame excluded
+  int rowsShown;                       // rows of items; with fewer rows than items they scroll under the bar
   int attr, barAttr;
-  Frame frame;     // while items are out of view, its right side shows which way
+  Frame frame;  // while items are out of view, its right side shows which way
   ItemPlace place;
   // An answer a routine left beside the menu, just asked for: the cursor
   // stands on its first line until the bar first moves (null: none).

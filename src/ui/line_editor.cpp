@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 #include "ui/key_input.h"
 #include "ui/toolkit.h"
 
@@ -36,8 +36,8 @@ void DrawField(Screen& s, const Field& f, const std::string& entry) {
 
 }  // namespace
 
-std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
-  Screen& s = p.screen;
+std::string ReadEntry(Toolkit& ui, int lastColumn, MarkedLetters marked) {
+  Screen& s = ui.screen;
   const Field field{s.cursorRow(), s.cursorCol(), std::max(lastColumn - s.cursorCol() + 1, 0)};
   std::string entry;
   bool pasteRefused = false;  // the last key refused was pasted: the rest of that paste needs no beep
@@ -48,7 +48,7 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
   for (;;) {
     if (changed) DrawField(s, field, entry);
     changed = false;
-    const Keystroke key = ReadKeystroke(p);
+    const Keystroke key = ReadKeystroke(ui);
     // A sequence that names no key and the mouse do nothing here.
     if (key.kind == Keystroke::Kind::Unnamed || key.kind == Keystroke::Kind::Mouse) continue;
     if (key.Is(keys::kBackspace) || key == Keystroke::Ext(keys::kLeft)) {
@@ -63,7 +63,7 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
       continue;
     }
     if (static_cast<int>(entry.size()) >= kMaxEntryLength) {
-      if (!(pasteRefused && key.pasted)) p.console.Beep();
+      if (!(pasteRefused && key.pasted)) ui.console.Beep();
       pasteRefused = key.pasted;
       continue;
     }
@@ -79,14 +79,12 @@ std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked) {
   return entry;
 }
 
-std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt, MarkedLetters marked) {
-  Screen& s = p.screen;
-  // The earlier entry filled the field to the panel's frame, past the
-  // blanks the routine asks for; the rest of the inside is blanked too.
-  BlankPromptRow(p, row, std::max(blanks, kPanelInsideRight - kPromptCol + 1));
+std::string PromptForEntry(Toolkit& ui, int row, std::string_view prompt, MarkedLetters marked) {
+  Screen& s = ui.screen;
+  BlankPromptRow(ui, row);
   s.Locate(row, kPromptCol);
   s.Print(prompt);
-  return ReadEntry(p, kPanelInsideRight, marked);
+  return ReadEntry(ui, kPanelInsideRight, marked);
 }
 
 }  // namespace stirps

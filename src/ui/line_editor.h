@@ -28,12 +28,13 @@ inline constexpr char kHiddenOnLeft = 17;  // ◄
 // A Latin letter with a mark that the code page lacks is stored as its
 // base letter (Ł as L), unless the entry's letters stand for numbers.
 enum class MarkedLetters { kAsBaseLetters, kAsStandIns };
-std::string ReadEntry(Toolkit& p, int lastColumn, MarkedLetters marked = MarkedLetters::kAsBaseLetters);
+std::string ReadEntry(Toolkit& ui, int lastColumn, MarkedLetters marked = MarkedLetters::kAsBaseLetters);
 
-// The prompt convention: blank `blanks` cells of the row from column 20 (and
-// the rest of the panel's inside), show the prompt there and read the entry
-// in the field that follows it up to the panel's inside edge.
-std::string PromptForEntry(Toolkit& p, int row, int blanks, std::string_view prompt,
+// The prompt convention: blank the row from the prompt column to the
+// panel's inside edge, where an earlier entry may have reached, show the
+// prompt there and read the entry in the field that follows it up to that
+// edge.
+std::string PromptForEntry(Toolkit& ui, int row, std::string_view prompt,
                            MarkedLetters marked = MarkedLetters::kAsBaseLetters);
 
 }  // namespace stirps

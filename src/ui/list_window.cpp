@@ -28,8 +28,8 @@ void PrintRows(Toolkit& ui, std::span<const std::string> rows, int firstRow) {
 int ChooseFromList(Toolkit& ui, const ListWindow& list, int first) {
   // The list looks as the menus look, whatever they are set to.
   const MenuSettings& m = ui.menu;
-  const int width = static_cast<int>(std::max({Widest(list.heading), Widest(list.items), Widest(list.notes)})) +
-                    kFrameColumns;
+  const int width =
+      static_cast<int>(std::max({Widest(list.heading), Widest(list.items), Widest(list.notes)})) + kFrameColumns;
   // A rule under the heading and another above the notes, where there are any.
   const int headingRows = static_cast<int>(list.heading.size()) + (list.heading.empty() ? 0 : kRuleRows);
   const int notesRows = static_cast<int>(list.notes.size()) + (list.notes.empty() ? 0 : kRuleRows);
@@ -38,7 +38,7 @@ int ChooseFromList(Toolkit& ui, const ListWindow& list, int first) {
   const int itemsShown = std::min(static_cast<int>(list.items.size()), room);
   const int height = fixedRows + itemsShown;
   const int col = (kScreenCols - width - kShadowColumns) / 2 + 1;
-  OpenWindow(ui, list.row, col, height, width, m.menuAttr, m.menuFrame, m.menuShadow, m.menuExplode);
+  OpenWindow(ui, {.row = list.row, .col = col, .height = height, .width = width}, m.Look());
   LabelWindow(ui, Label::TopCentre, list.title);
   LabelWindow(ui, Label::BottomCentre, list.footer);
   PrintRows(ui, list.heading, 1);

@@ -7,15 +7,14 @@
 
 namespace stirps {
 
-void LightBarMenu(Toolkit& p) {
-  MenuSettings& m = p.menu;
+void LightBarMenu(Toolkit& ui) {
+  MenuSettings& m = ui.menu;
   // A menu stands only on the answer a routine left beside it: the user
   // has just asked for it, so the cursor shows that answer's first line
   // until the bar first moves, and follows the bar from then on.
-  const WindowRecord* answer = p.windows.Top();
-  OpenWindow(p, m.menuRow, m.menuCol, m.menuCount + 2, m.menuWidth, m.menuAttr, m.menuFrame, m.menuShadow,
-             m.menuExplode);
-  LabelWindow(p, Label::TopCentre, m.menuTitle);
+  const WindowRecord* answer = ui.windows.Top();
+  OpenWindow(ui, {.row = m.menuRow, .col = m.menuCol, .height = m.menuCount + 2, .width = m.menuWidth}, m.Look());
+  LabelWindow(ui, Label::TopCentre, m.menuTitle);
   if (m.menuChoice == 0) m.menuChoice = m.menuDefault == 0 ? 1 : m.menuDefault;
 
   const LightBar bar{.items = std::span(m.menuItems).subspan(1, static_cast<std::size_t>(m.menuCount)),
@@ -28,10 +27,10 @@ void LightBarMenu(Toolkit& p) {
                      .frame = m.menuFrame,
                      .place = ItemPlace::Centred,
                      .answer = answer};
-  const bool chosen = MoveLightBar(p, bar, m.menuChoice);
+  const bool chosen = MoveLightBar(ui, bar, m.menuChoice);
   m.menuBarLast = m.menuChoice;
   if (!chosen) m.menuChoice = 0;
-  CloseWindow(p);
+  CloseWindow(ui);
 }
 
 }  // namespace stirps

@@ -9,6 +9,6 @@ struct Toolkit;
 // the mouse's wheel, and leaves the item chosen with Enter or a click in
 // menuChoice (0 after Esc or a right click). The window is closed again
 // before it returns.
-void LightBarMenu(Toolkit& p);
+void LightBarMenu(Toolkit& ui);
 
 }  // namespace stirps

@@ -10,35 +10,35 @@
 
 namespace stirps {
 
-void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds) {
-  p.console.Beep();
-  OpenWindow(p, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
-  CentreInWindow(p, 1, text);
+void ShowTimedBox(Toolkit& ui, int row, int col, int width, int attr, std::string_view text, double seconds) {
+  ui.console.Beep();
+  OpenWindow(ui, {.row = row, .col = col, .height = 3, .width = width}, {.attr = attr});
+  CentreInWindow(ui, 1, text);
   // What was wrong, or the hint, is what there is to read meanwhile.
-  if (const WindowRecord* box = p.windows.Top()) AttendToWindow(p.screen, *box);
-  WaitSeconds(p, seconds);
-  CloseWindow(p);
+  if (const WindowRecord* box = ui.windows.Top()) AttendToWindow(ui.screen, *box);
+  WaitSeconds(ui, seconds);
+  CloseWindow(ui);
 }
 
-void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text) {
-  ShowTimedBox(p, row, kMessageBoxCol, width, FNattr(kWhite, kBrown), text, 2);
+void ShowMessageBox(Toolkit& ui, int row, int width, std::string_view text) {
+  ShowTimedBox(ui, row, kMessageBoxCol, width, FNattr(kWhite, kBrown), text, 2);
 }
 
-void ShowInvalidDate(Toolkit& p) { ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kInvalidDateText.Whole()); }
+void ShowInvalidDate(Toolkit& ui) { ShowMessageBox(ui, kMessageBoxRow, kMessageBoxWidth, kInvalidDateText.Whole()); }
 
-void ShowInvalidNumber(Toolkit& p) {
-  ShowMessageBox(p, kMessageBoxRow, kWideMessageBoxWidth, kInvalidNumberText.Whole());
+void ShowInvalidNumber(Toolkit& ui) {
+  ShowMessageBox(ui, kMessageBoxRow, kWideMessageBoxWidth, kInvalidNumberText.Whole());
 }
 
-void ShowAncestorMustBeLarger(Toolkit& p) {
-  ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kAncestorMustBeLargerText.Whole());
+void ShowAncestorMustBeLarger(Toolkit& ui) {
+  ShowMessageBox(ui, kMessageBoxRow, kMessageBoxWidth, kAncestorMustBeLargerText.Whole());
 }
 
-void ShowNotDescended(Toolkit& p) {
-  ShowMessageBox(p, kNotDescendedRow, kWideMessageBoxWidth,
-                 NotDescendedText(p.messages.descendantText, p.messages.ancestorText));
+void ShowNotDescended(Toolkit& ui) {
+  ShowMessageBox(ui, kNotDescendedRow, kWideMessageBoxWidth,
+                 NotDescendedText(ui.messages.descendantText, ui.messages.ancestorText));
 }
 
-void ShowInvalidName(Toolkit& p) { ShowMessageBox(p, kMessageBoxRow, kMessageBoxWidth, kInvalidNameText.Whole()); }
+void ShowInvalidName(Toolkit& ui) { ShowMessageBox(ui, kMessageBoxRow, kMessageBoxWidth, kInvalidNameText.Whole()); }
 
 }  // namespace stirps

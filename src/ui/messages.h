@@ -10,7 +10,7 @@ struct Toolkit;
 
 // Beeps, grows a double-framed box with right shadow, centres the text on
 // its middle row, waits, closes it: the screen is as before.
-void ShowTimedBox(Toolkit& p, int row, int col, int width, int attr, std::string_view text, double seconds);
+void ShowTimedBox(Toolkit& ui, int row, int col, int width, int attr, std::string_view text, double seconds);
 
 // Where the message boxes stand: three rows from kMessageBoxRow (from
 // kNotDescendedRow for ShowNotDescended), from column kMessageBoxCol, one
@@ -22,13 +22,13 @@ inline constexpr int kMessageBoxWidth = 38;
 inline constexpr int kWideMessageBoxWidth = 40;
 
 // A timed box in the message boxes' look, white on brown for two seconds.
-void ShowMessageBox(Toolkit& p, int row, int width, std::string_view text);
+void ShowMessageBox(Toolkit& ui, int row, int width, std::string_view text);
 
-void ShowInvalidDate(Toolkit& p);
-void ShowInvalidNumber(Toolkit& p);
-void ShowAncestorMustBeLarger(Toolkit& p);
+void ShowInvalidDate(Toolkit& ui);
+void ShowInvalidNumber(Toolkit& ui);
+void ShowAncestorMustBeLarger(Toolkit& ui);
 // "No." + descendantText + " is not descended from" + ancestorText + "."
-void ShowNotDescended(Toolkit& p);
-void ShowInvalidName(Toolkit& p);
+void ShowNotDescended(Toolkit& ui);
+void ShowInvalidName(Toolkit& ui);
 
 }  // namespace stirps

@@ -6,14 +6,14 @@
 
 namespace stirps {
 
-void PauseForKey(Toolkit& p, std::string_view footer) {
-  LabelWindow(p, Label::BottomCentre, footer);
-  if (const WindowRecord* top = p.windows.Top()) {
+void PauseForKey(Toolkit& ui, std::string_view footer) {
+  LabelWindow(ui, Label::BottomCentre, footer);
+  if (const WindowRecord* top = ui.windows.Top()) {
     if (const std::optional<CellPlace> at = LabelPlace(*top, Label::BottomCentre, footer)) {
-      AttendToText(p.screen, at->row, at->col, footer);
+      AttendToText(ui.screen, at->row, at->col, footer);
     }
   }
-  WaitForAnyKey(p);
+  WaitForAnyKey(ui);
 }
 
 }  // namespace stirps

@@ -7,12 +7,12 @@
 
 namespace stirps {
 
-void PrintPageLines(Toolkit& p, std::span<const PageLine> lines) {
+void PrintPageLines(Toolkit& ui, std::span<const PageLine> lines) {
   for (const PageLine& line : lines) {
     if (line.col == kCentredInWindow) {
-      CentreInWindow(p, line.row, line.text);
+      CentreInWindow(ui, line.row, line.text);
     } else {
-      PrintInWindow(p, line.row, line.col, line.text);
+      PrintInWindow(ui, line.row, line.col, line.text);
     }
   }
 }
@@ -23,9 +23,7 @@ void ShowReferencePage(Toolkit& ui, const Page& page) {
   PrintPageLines(ui, page.lines);
   PauseForKey(ui, page.footer);
   switch (page.end) {
-    case PageEnd::Close:
-      CloseWindow(ui);
-      break;
+    case PageEnd::Close: CloseWindow(ui); break;
     case PageEnd::AsResultWindow:
       ui.work.resultWindowOpen = -1;
       PrepareWorkArea(ui);

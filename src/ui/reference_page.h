@@ -12,7 +12,7 @@ namespace stirps {
 struct Toolkit;
 
 // Writes each line in the top window at its row and column.
-void PrintPageLines(Toolkit& p, std::span<const PageLine> lines);
+void PrintPageLines(Toolkit& ui, std::span<const PageLine> lines);
 
 // Opens the page's window with its title and lines, waits for one key under
 // its footer, and lets it go as the page says.

@@ -24,6 +24,11 @@ struct MenuSettings {
   Shadow menuShadow = Shadow::Right;
   Opening menuExplode = Opening::Explode;
   int menuBarLast = 0;  // the item under the bar when the menu closed (kept for Esc)
+
+  // How a menu's window looks, which a list window copies.
+  WindowLook Look() const {
+    return {.attr = menuAttr, .frame = menuFrame, .shadow = menuShadow, .opening = menuExplode};
+  }
 };
 
 // Where the last input panel stands and which windows a routine left open.

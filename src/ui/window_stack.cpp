@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "text/box_chars.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
 #include "ui/toolkit.h"
@@ -26,13 +26,13 @@ SavedRect SavedRectOf(int row, int col, int height, int width, Shadow shadow) {
   return {row, col, height, width};
 }
 
-void Animate(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame) {
+void Animate(Toolkit& ui, int row, int col, int height, int width, int attr, Frame frame) {
   int top = row + height / 2;
   int bottom = row + height - height / 2;
   int left = col + width / 2;
   int right = col + width - width / 2;
   const int step = std::min(width / std::max(height, 1) + 1, 4);
-  const bool everyStep = p.console.ShowsAnimation();
+  const bool everyStep = ui.console.ShowsAnimation();
   bool finished = false;
   do {
     if (top > row) --top;
@@ -41,8 +41,8 @@ void Animate(Toolkit& p, int row, int col, int height, int width, int attr, Fram
     if (right < col + width) right = std::min(right + step, col + width);
     finished = top == row && bottom == row + height && left == col && right == col + width;
     if (everyStep || finished) {
-      DrawBox(p.screen, top, left, bottom - top, right - left, attr, frame);
-      p.console.Show(p.screen.image, FrameKind::Animation);
+      DrawBox(ui.screen, top, left, bottom - top, right - left, attr, frame);
+      ui.console.Show(ui.screen.image, FrameKind::Animation);
     }
   } while (!finished);
 }
@@ -68,9 +68,10 @@ void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame
   }
 }
 
-bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
-                Opening explode) {
-  WindowStack& w = p.windows;
+bool OpenWindow(Toolkit& ui, const WindowPlace& place, const WindowLook& look) {
+  const auto [row, col, height, width] = place;
+  const auto [attr, frame, shadow, opening] = look;
+  WindowStack& w = ui.windows;
   const SavedRect rect = SavedRectOf(row, col, height, width, shadow);
   const long cells = static_cast<long>(std::max(rect.rows, 0)) * std::max(rect.cols, 0);
   if (w.refusedCount > 0 || w.windowCount >= kMaxWindows || w.poolUsed + cells > kSavePoolCells) {
@@ -81,45 +82,40 @@ bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, F
   w.records[static_cast<std::size_t>(n)] = {row, col, height, width, attr, frame, shadow, w.poolUsed};
   // A window opening or closing takes the eye from wherever it was; what
   // the program waits for next says where it goes.
-  p.screen.ClearAttention();
-  QSAVE(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
+  ui.screen.ClearAttention();
+  QSAVE(ui.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, w.poolUsed);
   w.poolUsed += static_cast<int>(cells);
 
-  if (explode == Opening::Explode) {
-    Animate(p, row, col, height, width, attr, frame);
+  if (opening == Opening::Explode) {
+    Animate(ui, row, col, height, width, attr, frame);
   } else {
-    DrawBox(p.screen, row, col, height, width, attr, frame);
+    DrawBox(ui.screen, row, col, height, width, attr, frame);
   }
   if (shadow == Shadow::Right) {
-    QFILL(p.screen, row + 1, col + width, height - 1, 2, ' ', kShadowAttr);
-    QFILL(p.screen, row + height, col + 2, 1, width, ' ', kShadowAttr);
+    QFILL(ui.screen, row + 1, col + width, height - 1, 2, ' ', kShadowAttr);
+    QFILL(ui.screen, row + height, col + 2, 1, width, ' ', kShadowAttr);
   } else if (shadow == Shadow::Left) {
-    QFILL(p.screen, row + 1, col - 2, height - 1, 2, ' ', kShadowAttr);
-    QFILL(p.screen, row + height, col - 2, 1, width, ' ', kShadowAttr);
+    QFILL(ui.screen, row + 1, col - 2, height - 1, 2, ' ', kShadowAttr);
+    QFILL(ui.screen, row + height, col - 2, 1, width, ' ', kShadowAttr);
   }
   return true;
 }
 
-bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look) {
-  return OpenWindow(p, place.row, place.col, place.height, place.width, look.attr, look.frame, look.shadow,
-                    look.opening);
-}
-
-void CloseWindow(Toolkit& p) {
-  WindowStack& w = p.windows;
+void CloseWindow(Toolkit& ui) {
+  WindowStack& w = ui.windows;
   if (w.refusedCount > 0) {
     --w.refusedCount;
     return;
   }
   if (w.windowCount == 0) {
-    p.screen.Print("NO WINDOW TO REMOVE"_cp);
-    p.screen.NewLine();
+    ui.screen.Print("NO WINDOW TO REMOVE"_cp);
+    ui.screen.NewLine();
     return;
   }
   const WindowRecord& r = w.records[static_cast<std::size_t>(w.windowCount)];
   const SavedRect rect = SavedRectOf(r.row, r.col, r.height, r.width, r.shadow);
-  p.screen.ClearAttention();
-  QREST(p.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, r.saveStart);
+  ui.screen.ClearAttention();
+  QREST(ui.screen, rect.row, rect.col, rect.rows, rect.cols, w.savePool, r.saveStart);
   w.poolUsed = r.saveStart;
   --w.windowCount;
 }
@@ -138,39 +134,39 @@ std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::
   return std::nullopt;
 }
 
-void LabelWindow(Toolkit& p, Label position, std::string_view text) {
-  const WindowRecord* top = p.windows.Top();
+void LabelWindow(Toolkit& ui, Label position, std::string_view text) {
+  const WindowRecord* top = ui.windows.Top();
   if (top == nullptr) return;
   if (const std::optional<CellPlace> at = LabelPlace(*top, position, text)) {
-    QPRINT(p.screen, at->row, at->col, text, top->attr);
+    QPRINT(ui.screen, at->row, at->col, text, top->attr);
   }
 }
 
-void RuleInWindow(Toolkit& p, int row) {
-  const WindowRecord* top = p.windows.Top();
+void RuleInWindow(Toolkit& ui, int row) {
+  const WindowRecord* top = ui.windows.Top();
   if (top == nullptr || top->frame < Frame::None || top->frame > Frame::Arrow) return;
   const RuleChars& rule = kRuleChars[static_cast<std::size_t>(top->frame)];
   const int r = top->row + row;
-  QFILL(p.screen, r, top->col, 1, 1, rule.left, top->attr);
-  QFILL(p.screen, r, top->col + 1, 1, top->width - 2, rule.line, top->attr);
-  QFILL(p.screen, r, top->col + top->width - 1, 1, 1, rule.right, top->attr);
+  QFILL(ui.screen, r, top->col, 1, 1, rule.left, top->attr);
+  QFILL(ui.screen, r, top->col + 1, 1, top->width - 2, rule.line, top->attr);
+  QFILL(ui.screen, r, top->col + top->width - 1, 1, 1, rule.right, top->attr);
 }
 
-void PrintInWindow(Toolkit& p, int row, int col, std::string_view text) {
-  const WindowRecord* top = p.windows.Top();
+void PrintInWindow(Toolkit& ui, int row, int col, std::string_view text) {
+  const WindowRecord* top = ui.windows.Top();
   if (top == nullptr) return;
-  QPRINT(p.screen, top->row + row, top->col + col, text, top->attr);
+  QPRINT(ui.screen, top->row + row, top->col + col, text, top->attr);
 }
 
-void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow) {
+void PrintRowsInWindow(Toolkit& ui, std::span<const std::string_view> rows, int col, int firstRow) {
   int row = firstRow;
-  for (const std::string_view text : rows) PrintInWindow(p, row++, col, text);
+  for (const std::string_view text : rows) PrintInWindow(ui, row++, col, text);
 }
 
-void CentreInWindow(Toolkit& p, int row, std::string_view text) {
-  const WindowRecord* top = p.windows.Top();
+void CentreInWindow(Toolkit& ui, int row, std::string_view text) {
+  const WindowRecord* top = ui.windows.Top();
   if (top == nullptr) return;
-  QPRINTC(p.screen, top->row + row, top->col, top->col + top->width, text, top->attr);
+  QPRINTC(ui.screen, top->row + row, top->col, top->col + top->width, text, top->attr);
 }
 
 }  // namespace stirps

@@ -73,21 +73,19 @@ struct WindowStack {
 void DrawBox(Screen& s, int row, int col, int height, int width, int attr, Frame frame);
 // Explode grows the box from its centre, showing each frame. Returns false,
 // drawing nothing, when the table or the save pool has no room.
-bool OpenWindow(Toolkit& p, int row, int col, int height, int width, int attr, Frame frame, Shadow shadow,
-                Opening explode);
-bool OpenWindow(Toolkit& p, const WindowPlace& place, const WindowLook& look);
-void CloseWindow(Toolkit& p);
-void LabelWindow(Toolkit& p, Label position, std::string_view text);
+bool OpenWindow(Toolkit& ui, const WindowPlace& place, const WindowLook& look);
+void CloseWindow(Toolkit& ui);
+void LabelWindow(Toolkit& ui, Label position, std::string_view text);
 // Where LabelWindow starts the text on window w's frame; nullopt for a
 // position that writes nothing.
 std::optional<CellPlace> LabelPlace(const WindowRecord& w, Label position, std::string_view text);
 // Row and column relative to the top window's top-left frame corner.
-void PrintInWindow(Toolkit& p, int row, int col, std::string_view text);
-void CentreInWindow(Toolkit& p, int row, std::string_view text);
+void PrintInWindow(Toolkit& ui, int row, int col, std::string_view text);
+void CentreInWindow(Toolkit& ui, int row, std::string_view text);
 // Draws a single rule across the top window at a window row, joined to its
 // frame's sides.
-void RuleInWindow(Toolkit& p, int row);
+void RuleInWindow(Toolkit& ui, int row);
 // Writes rows one under the other from window row firstRow, at window column col.
-void PrintRowsInWindow(Toolkit& p, std::span<const std::string_view> rows, int col, int firstRow = 1);
+void PrintRowsInWindow(Toolkit& ui, std::span<const std::string_view> rows, int col, int firstRow = 1);
 
 }  // namespace stirps

@@ -8,21 +8,21 @@
 
 namespace stirps {
 
-void PrepareWorkArea(Toolkit& p) {
-  WorkArea& w = p.work;
+void PrepareWorkArea(Toolkit& ui) {
+  WorkArea& w = ui.work;
   if (w.resultWindowOpen == -1) {
-    CloseWindow(p);
+    CloseWindow(ui);
     w.resultWindowOpen = 1;
   }
   if (w.extraWindowOpen == -1) {
-    CloseWindow(p);
+    CloseWindow(ui);
     w.extraWindowOpen = 1;
   }
-  p.screen.SetColours(kWhite, kBlue);
+  ui.screen.SetColours(kWhite, kBlue);
   const std::string blanks(kPanelAreaWidth, ' ');
   for (int row = w.panelTop; row <= w.panelTop + w.panelLines + 4; ++row) {
-    p.screen.Locate(row, kPanelLeft);
-    p.screen.Print(blanks);
+    ui.screen.Locate(row, kPanelLeft);
+    ui.screen.Print(blanks);
   }
 }
 

@@ -29,6 +29,7 @@ TEST_P(RelationshipExamples, GiveTheirRows) {
   EXPECT_EQ(RelationshipRows(RelationshipOf(e.ancestorNo, e.descendantNo), kWindowInside), e.rows);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     AllOfThem, RelationshipExamples,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{999, 124,
                       {"No. 124 is from the 7th generation", "No. 999 is from the 10th generation",
                        "No. 999 is No. 124's great grandmother", "on his mother's side"}}));
+// clang-format on
 
 TEST(RelationshipRows, TheBreakFollowsTheWidthTheyAreLaidOutFor) {
   const AncestorRelationship r = RelationshipOf(16383, 1023);
@@ -119,10 +121,10 @@ TEST(RelationshipEntries, RangesAndFractions) {
     double number;
     bool ancestor, descendant;
   };
-  for (const Case& c : {Case{0, false, false}, Case{1, false, true}, Case{2, true, true}, Case{8191, true, true},
-                        Case{8192, true, false}, Case{16383, true, false}, Case{16384, false, false},
-                        Case{-3, false, false}, Case{2.5, false, false}, Case{16382.5, false, false},
-                        Case{1.0001, false, false}}) {
+  for (const Case& c :
+       {Case{0, false, false}, Case{1, false, true}, Case{2, true, true}, Case{8191, true, true},
+        Case{8192, true, false}, Case{16383, true, false}, Case{16384, false, false}, Case{-3, false, false},
+        Case{2.5, false, false}, Case{16382.5, false, false}, Case{1.0001, false, false}}) {
     EXPECT_EQ(IsAcceptedAncestorNo(c.number), c.ancestor) << c.number;
     EXPECT_EQ(IsAcceptedDescendantNo(c.number), c.descendant) << c.number;
   }
@@ -179,8 +181,9 @@ TEST(RelationshipByHalving, EveryAncestorAgainstEveryDescendant) {
 
     const int* onLine = halvings.data();  // plain indexing: this loop runs 134 million times
     for (int d = kLowestDescendantNo; d <= kHighestDescendantNo; ++d) {
-      const PairCheck expected =
-          d >= a ? PairCheck::AncestorNotLarger : onLine[d] != 0 ? PairCheck::Accepted : PairCheck::NotDescended;
+      const PairCheck expected = d >= a           ? PairCheck::AncestorNotLarger
+                                 : onLine[d] != 0 ? PairCheck::Accepted
+                                                  : PairCheck::NotDescended;
       if (CheckPair(a, d) != expected && mismatches++ == 0) {
         firstMismatch = std::to_string(a) + " / " + std::to_string(d);
       }
@@ -214,8 +217,8 @@ TEST(RelationshipByHalving, EveryAncestorAgainstEveryDescendant) {
       const bool longForm = std::to_string(a).size() + std::to_string(d).size() > 6 && gap > 2;
       const std::vector<std::string> rows = RelationshipRows(r, kWindowInside);
       ASSERT_EQ(rows.size(), gap == 1 ? 3u : 4u) << a << " / " << d;
-      ASSERT_EQ(rows[0], "No. " + std::to_string(d) + " is from the " + GenerationWord(ancestorGen - gap) +
-                             " generation");
+      ASSERT_EQ(rows[0],
+                "No. " + std::to_string(d) + " is from the " + GenerationWord(ancestorGen - gap) + " generation");
       ASSERT_EQ(rows[1], "No. " + std::to_string(a) + " is from the " + GenerationWord(ancestorGen) + " generation");
       const std::string joined = gap == 1 ? rows[2] : longForm ? rows[2] + rows[3] : rows[2] + " " + rows[3];
       ASSERT_EQ(joined, sentence);

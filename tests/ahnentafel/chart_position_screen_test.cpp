@@ -10,7 +10,9 @@
 namespace stirps::testing {
 namespace {
 
-RunEnd RunChartPosition(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { ChartPosition(p); }); }
+RunEnd RunChartPosition(Harness& h) {
+  return OnBlueScreen(h).Run([](Toolkit& ui) { ChartPosition(ui); });
+}
 
 TEST(ChartPositionScreen, TheCursorWaitsAfterThePrompt) {
   Harness h;

@@ -34,9 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllOfThem, ChartExamples,
     ::testing::Values(
         ChartExample{5, {"No. 5 is located:", "On Chart No. 1 at Postion No. 5"}, true},
-        ChartExample{16,
-                     {"No. 16 is located:", "On Chart No. 2 at Postion No. 1", "On Chart No. 1 at Postion No. 16"},
-                     true},
+        ChartExample{
+            16, {"No. 16 is located:", "On Chart No. 2 at Postion No. 1", "On Chart No. 1 at Postion No. 16"}, true},
         ChartExample{27, {"On Chart No. 13 at Postion No. 1", "On Chart No. 1 at Postion No. 27"}, false},
         ChartExample{32, {"On Chart No. 2 at Postion No. 2"}, false},
         ChartExample{100, {"On Chart No. 11 at Postion No. 4"}, false},
@@ -45,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChartExample{511, {"On Chart No. 273 at Postion No. 1", "On Chart No. 17 at Postion No. 31"}, false},
         ChartExample{1000, {"On Chart No. 262 at Postion No. 2"}, false},
         ChartExample{8191, {"On Chart No. 4369 at Postion No. 1", "On Chart No. 273 at Postion No. 31"}, false},
-        ChartExample{1048576,
-                     {"On Chart No. 69906 at Postion No. 1", "On Chart No. 4370 at Postion No. 16"}, false},
+        ChartExample{1048576, {"On Chart No. 69906 at Postion No. 1", "On Chart No. 4370 at Postion No. 16"}, false},
         ChartExample{16777215, {"No. 16777215 is located:", "On Chart No. 1118481 at Postion No. 15"}, true},
         ChartExample{1, {"No. 1 is located:", "On Chart No. 1 at Postion No. 1"}, true},
         ChartExample{15, {"On Chart No. 1 at Postion No. 15"}, false}));

@@ -47,7 +47,8 @@ TEST(SampleList, EntriesAndTheUnderlinedEndOfEachGeneration) {
       const std::string line = h.Text(2 + row, 4, 71);
       EXPECT_EQ(h.Text(2 + row, 3, 1), " ");
       EXPECT_EQ(h.Text(2 + row, 75, 1), " ");
-      const bool underlined = std::find(e.underlinedRows.begin(), e.underlinedRows.end(), row) != e.underlinedRows.end();
+      const bool underlined =
+          std::find(e.underlinedRows.begin(), e.underlinedRows.end(), row) != e.underlinedRows.end();
       if (underlined) {
         EXPECT_EQ(line.find(' '), std::string::npos) << line;
         EXPECT_EQ(line.back(), '_');
@@ -86,9 +87,8 @@ TEST_P(AnyKey, LeavesEveryPageAndRestoresTheScreen) {
     std::function<void(Toolkit&)> run;
     int pages;
   };
-  for (const Routine& r : {Routine{ShowGenerationTable, 1}, Routine{ShowSampleChart, 1},
-                           Routine{ShowAhnentafelInfo, 1}, Routine{ShowSampleList, 3},
-                           Routine{ShowTinyTafelExample, 3}}) {
+  for (const Routine& r : {Routine{ShowGenerationTable, 1}, Routine{ShowSampleChart, 1}, Routine{ShowAhnentafelInfo, 1},
+                           Routine{ShowSampleList, 3}, Routine{ShowTinyTafelExample, 3}}) {
     Harness h(Repeated(GetParam(), r.pages));
     OnBlueScreen(h);
     const std::string before = h.ScreenText();
@@ -109,7 +109,7 @@ TEST(GenerationTable, ClosesTheWayAResultWindowDoes) {
   h.ui.screen.Locate(16, 20);
   h.ui.screen.Print("left over");
   ASSERT_EQ(h.Run(ShowGenerationTable), RunEnd::Returned);
-  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);  // closed by the clean-up between routines
+  EXPECT_EQ(h.ui.work.resultWindowOpen, 1);   // closed by the clean-up between routines
   EXPECT_EQ(h.Text(16, 20, 9), "         ");  // which also clears the panel area
   EXPECT_EQ(h.ui.windows.windowCount, 0);
 }

@@ -11,8 +11,9 @@
 namespace stirps::testing {
 namespace {
 
-
-RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run([](Toolkit& p) { AhnentafelRelationship(p); }); }
+RunEnd RunRelationship(Harness& h) {
+  return OnBlueScreen(h).Run([](Toolkit& ui) { AhnentafelRelationship(ui); });
+}
 
 // The lines inside the result window (columns 35 to 77); the golden
 // screens keep where each stands.
@@ -55,8 +56,8 @@ TEST(RelationshipScreen, LeavesTheAnswerOpenBesideThePanel) {
 TEST(RelationshipScreen, AParentTakesAThreeLineWindow) {
   Harness h("3<Enter>1<Enter>");
   ASSERT_EQ(RunRelationship(h), RunEnd::Returned);
-  ExpectResult(h, {"No. 1 is from the first generation", "No. 3 is from the second generation",
-                   "No. 3 is No. 1's mother"});
+  ExpectResult(
+      h, {"No. 1 is from the first generation", "No. 3 is from the second generation", "No. 3 is No. 1's mother"});
   EXPECT_EQ(h.Text(7, 34, 1), " ");  // the shadow row lies below row 6
 }
 

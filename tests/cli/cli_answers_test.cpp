@@ -97,8 +97,8 @@ TEST(CliSoundex, NamesFromTheOperands) {
       {{"soundex", "Smith\tJohn", "Smith\nJohn"}, {0, "Smith○John\tS532\nSmith◙John\tS532\n", ""}},
       {{"soundex", "--plain", "Robert", "van Dyke"}, {0, "R163\nV532\n", ""}},
       // A name without a letter is refused; the others are still coded.
-      {{"soundex", "Bb", "123", "", "A"}, {1, "Bb\tB000\nA\tA000\n",
-                                          "stirps: name 2: Not a valid name.\nstirps: name 3: Not a valid name.\n"}},
+      {{"soundex", "Bb", "123", "", "A"},
+       {1, "Bb\tB000\nA\tA000\n", "stirps: name 2: Not a valid name.\nstirps: name 3: Not a valid name.\n"}},
   });
 }
 
@@ -179,7 +179,8 @@ TEST(CliAhnentafel, RelationshipsAndChartPlaces) {
       {{"ahnentafel", "3", "4"}, {1, "", "stirps: Ancestor No. must be larger.\n"}},
       {{"ahnentafel", "5", "4"}, {1, "", "stirps: No. 4 is not descended from 5.\n"}},
       {{"chart", "5"}, {0, "No. 5 is located:\nOn Chart No. 1 at Postion No. 5\n", ""}},
-      {{"chart", "16"}, {0, "No. 16 is located:\nOn Chart No. 2 at Postion No. 1\nOn Chart No. 1 at Postion No. 16\n", ""}},
+      {{"chart", "16"},
+       {0, "No. 16 is located:\nOn Chart No. 2 at Postion No. 1\nOn Chart No. 1 at Postion No. 16\n", ""}},
       {{"chart", "16777215"}, {0, "No. 16777215 is located:\nOn Chart No. 1118481 at Postion No. 15\n", ""}},
       {{"chart", "--plain", "16"}, {0, "2\t1\n1\t16\n", ""}},
       {{"chart", "16777216"}, {1, "", kBadNumber}},

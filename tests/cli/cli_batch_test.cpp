@@ -19,9 +19,9 @@ namespace {
 // Surnames of every shape the coder meets: prefixes, apostrophes, blanks,
 // hyphens, doubled letters, H and W between equal digits, capitals anywhere.
 std::vector<std::string> ManyNames(int count) {
-  const char* pieces[] = {"van ", "Le", "De", "Mac", "O'", "sch", "ash", "cr", "aft", "tym", "cz", "ak",
-                          "pf",   "ist", "er", "JOHN", "son", "-", "w", "h", "bb", "kas", "na", "gat",
-                          "Lee",  "Di", "xon", "Ro", "bert", "VON", "y", "gu", "tie", "rrez", " "};
+  const char* pieces[] = {"van ", "Le",  "De",  "Mac",  "O'",   "sch", "ash", "cr", "aft", "tym",  "cz", "ak",
+                          "pf",   "ist", "er",  "JOHN", "son",  "-",   "w",   "h",  "bb",  "kas",  "na", "gat",
+                          "Lee",  "Di",  "xon", "Ro",   "bert", "VON", "y",   "gu", "tie", "rrez", " "};
   const std::size_t n = sizeof pieces / sizeof pieces[0];
   std::uint32_t state = 12345;
   std::vector<std::string> names;
@@ -81,7 +81,8 @@ TEST(CliBatch, BadLinesAreNumberedAndTheRestGoOn) {
 
 TEST(CliBatch, LineEndsOfEveryKind) {
   // CR LF from a spreadsheet, and a last line without its line break.
-  EXPECT_EQ(RunCli({"soundex"}, "Robert\r\nTymczak\r\nPfister"), (CliRun{0, "Robert\tR163\nTymczak\tT522\nPfister\tP236\n", ""}));
+  EXPECT_EQ(RunCli({"soundex"}, "Robert\r\nTymczak\r\nPfister"),
+            (CliRun{0, "Robert\tR163\nTymczak\tT522\nPfister\tP236\n", ""}));
   EXPECT_EQ(RunCli({"soundex", "-"}, "Smith\n"), (CliRun{0, "Smith\tS530\n", ""}));
   EXPECT_EQ(RunCli({"soundex"}, ""), (CliRun{0, "", ""}));
   EXPECT_EQ(RunCli({"soundex", "--plain"}, "Robert\nvan Dyke\n"), (CliRun{0, "R163\nV532\n", ""}));
@@ -119,10 +120,17 @@ TEST(CliBatch, LongLinesAreTooLongOnlyWhenTheNameIs) {
       {"a short name, then more than the buffer", "Smith," + huge + "\nLee\n", {0, "S530\nL000\n", ""}},
       {"a short name, then more than is kept", "Smith," + kept + "\nLee\n", {0, "S530\nL000\n", ""}},
       {"a quoted name that ends in time", "\"Smith, John\"," + huge + "\n", {0, "S532\n", ""}},
-      {"a quoted name that never ends", "\"Smith, John" + huge + "\nLee\n", {1, "L000\n", "stirps: line 1: Name too long.\n"}},
-      {"blanks that fill what is kept", std::string(1024, ' ') + "Smith\n", {1, "", "stirps: line 1: Name too long.\n"}},
-      {"a long last line without its line break", "Lee\nWashington" + huge, {1, "L000\n", "stirps: line 2: Name too long.\n"}},
-      {"the lines after keep their numbers", "Lee\n" + huge + "\n\nRobert\n",
+      {"a quoted name that never ends",
+       "\"Smith, John" + huge + "\nLee\n",
+       {1, "L000\n", "stirps: line 1: Name too long.\n"}},
+      {"blanks that fill what is kept",
+       std::string(1024, ' ') + "Smith\n",
+       {1, "", "stirps: line 1: Name too long.\n"}},
+      {"a long last line without its line break",
+       "Lee\nWashington" + huge,
+       {1, "L000\n", "stirps: line 2: Name too long.\n"}},
+      {"the lines after keep their numbers",
+       "Lee\n" + huge + "\n\nRobert\n",
        {1, "L000\nR163\n", "stirps: line 2: Name too long.\nstirps: line 3: Not a valid name.\n"}},
   };
   for (const Case& c : cases) {

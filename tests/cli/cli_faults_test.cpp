@@ -129,8 +129,8 @@ class CliFaults : public ::testing::Test {
 // Each path that writes, to a full disk and to a closed standard output.
 TEST_F(CliFaults, AFailedWriteIsReportedAndGivesStatusOne) {
   const std::vector<std::vector<std::string>> commands = {
-      {"--help"}, {"--version"},     {"weekday", "4", "Jul", "1776"},
-      {"chart", "16"}, {"henry-letter", "0"}, {"soundex", "Smith"}, {"soundex"},
+      {"--help"},           {"--version"}, {"weekday", "4", "Jul", "1776"}, {"chart", "16"}, {"henry-letter", "0"},
+      {"soundex", "Smith"}, {"soundex"},
   };
   const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);

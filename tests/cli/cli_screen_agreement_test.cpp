@@ -122,11 +122,12 @@ std::vector<Agreement> Cases() {
   // Parents, the short and the long forms, and the numbers either side of
   // the split.
   using Pair = std::pair<std::string_view, std::string_view>;
+  // clang-format off
   for (const auto& [ancestor, descendant] :
        std::vector<Pair>{{"3", "1"}, {"5", "1"}, {"27", "3"}, {"16383", "1"}, {"16383", "1023"}, {"16382", "2047"},
                          {"16383", "4095"}, {"1000", "125"}, {"999", "124"}, {"16383", "8191"}}) {
-    cases.push_back(
-        {{"ahnentafel", ancestor, descendant}, Item(kAhnentafelMenu, 2) + Entries({ancestor, descendant})});
+    // clang-format on
+    cases.push_back({{"ahnentafel", ancestor, descendant}, Item(kAhnentafelMenu, 2) + Entries({ancestor, descendant})});
   }
   static const std::vector<std::string> kNumbers = {"1", "2", "3", "4", "5"};
   for (const auto& left : kNumbers) {
@@ -134,9 +135,11 @@ std::vector<Agreement> Cases() {
       cases.push_back({{"cousin", left, top}, Item(kRelationshipMenu, 1) + Entries({left, top})});
     }
   }
+  // clang-format off
   for (const auto& [first, second] : std::vector<Pair>{
            {"11", "12"}, {"51", "52"}, {"21", "32"}, {"101", "52"}, {"11", "42"}, {"42", "11"}, {"1", "32"},
            {"101", "1"}, {"31", "21"}}) {
+    // clang-format on
     cases.push_back({{"common", first, second}, Item(kRelationshipMenu, 2) + Entries({first, second})});
   }
   return cases;

@@ -7,27 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "dates/date_state.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/input_panel.h"
 
 namespace stirps::testing {
 namespace {
 
-
-
 // The work area as the menu tree leaves it, with the panel drawn.
 void DrawPanel(Program& prog, int lines) {
   FillStartupTables(prog.tables);
-  Toolkit& p = prog.ui;
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  p.work.panelTop = 12;
-  p.work.panelLines = lines;
-  DrawInputPanel(p);
+  Toolkit& ui = prog.ui;
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  ui.work.panelTop = 12;
+  ui.work.panelLines = lines;
+  DrawInputPanel(ui);
 }
 
 RunEnd RunReadDate(Harness& h) {
@@ -36,8 +34,6 @@ RunEnd RunReadDate(Harness& h) {
     ReadDate(p.ui, p.tables, p.dates);
   });
 }
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(ReadDate, AcceptsADateAndLeavesTheEntriesInThePanel) {
   Harness h("15th<Enter>fEB<Enter>1904<Enter>");
@@ -82,6 +78,15 @@ TEST(ReadDate, TwentyNinthOfFebruaryInACommonYearAsksTheWholeDateAgain) {
   EXPECT_EQ(h.p.dates.dateDay, 1);
   EXPECT_EQ(h.p.dates.dateMonth, 3);
   EXPECT_EQ(h.p.dates.dateYear, 1900);
+}
+
+// A refused date whose year entry ran to the panel's edge: when the day is
+// asked again, nothing of it is left on the year's row.
+TEST(ReadDate, AskingAgainBlanksEntriesToThePanelsEdge) {
+  Harness h("29<Enter>Feb<Enter>1900 and the rest of a long entry<Enter>");
+  EXPECT_EQ(RunReadDate(h), RunEnd::WaitingForKey);  // back at the day
+  EXPECT_EQ(ShownText(h.WaitScreens()[0], 15, 56, 4), "ntry");
+  EXPECT_EQ(h.Text(15, 19, 43), Blanks(42) + "║");
 }
 
 TEST(ReadDate, TwentyNinthOfFebruaryInLeapYears) {
@@ -133,7 +138,7 @@ TEST(ReadDate, MonthEntryStaysInsideThePanel) {
   ASSERT_EQ(RunReadDate(h), RunEnd::Returned);
   EXPECT_EQ(h.p.dates.dateMonth, 9);
   EXPECT_EQ(h.Text(14, 56, 6), "◄ber ║");  // the field scrolls: the marker, the latest letters, the cursor
-  EXPECT_EQ(h.Text(14, 62, 2), "██");  // the shadow is untouched
+  EXPECT_EQ(h.Text(14, 62, 2), "██");      // the shadow is untouched
 }
 
 // The whole entry is read, however long: leading blanks are dropped before
@@ -196,12 +201,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
   const std::string nines(255, '9');
   Harness h("-1<Enter>2.5<Enter>" + nines + "<Enter>100000<Enter>99999<Enter>" + "12<Enter>0.5<Enter>11<Enter>" +
             "31<Enter>-0<Enter>");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }), RunEnd::Returned);
+  }));
   EXPECT_EQ(h.Waits(), (std::vector<double>{2, 2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(h.p.dates.ageYears, 99999);
   EXPECT_EQ(h.p.dates.ageMonths, 11);
@@ -213,12 +218,12 @@ TEST(AgePrompts, EachAsksOnlyItselfAgain) {
 
 TEST(AgePrompts, ZeroAndOrdinaryAgesAreAccepted) {
   Harness h("150<Enter>0<Enter>30<Enter>");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     DrawPanel(p, 6);
     ReadAgeYears(p.ui, p.dates);
     ReadAgeMonths(p.ui, p.dates);
     ReadAgeDays(p.ui, p.dates);
-  }), RunEnd::Returned);
+  }));
   EXPECT_TRUE(h.Waits().empty());
   EXPECT_EQ(h.p.dates.ageYears, 150);
   EXPECT_EQ(h.p.dates.ageMonths, 0);

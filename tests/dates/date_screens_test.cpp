@@ -21,8 +21,6 @@ ScreenImage ScreenDuringWait(const Harness& h, std::size_t n) {
   return h.console.lastShown();
 }
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 TEST(DayOfWeek, ShowsTheWeekdayInItsResultWindow) {
   Harness h(std::string(kDateMenu) + "<Enter>4<Enter>Jul<Enter>1776<Enter>");
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // back in the Date menu, waiting
@@ -126,13 +124,14 @@ TEST(DateOfBirth, EveryMonthAndWeekdayByName) {
     const char* month;
     const char* weekday;
   } cases[] = {
-      {"jan", "January", "Monday"},  {"FEB", "February", "Thursday"}, {"Mar", "March", "Thursday"},
-      {"Apr", "April", "Sunday"},    {"May", "May", "Tuesday"},        {"Jun", "June", "Friday"},
-      {"Jul", "July", "Sunday"},     {"Aug", "August", "Wednesday"},   {"Sep", "September", "Saturday"},
-      {"Oct", "October", "Monday"},  {"Nov", "November", "Thursday"},  {"Dec", "December", "Saturday"},
+      {"jan", "January", "Monday"}, {"FEB", "February", "Thursday"}, {"Mar", "March", "Thursday"},
+      {"Apr", "April", "Sunday"},   {"May", "May", "Tuesday"},       {"Jun", "June", "Friday"},
+      {"Jul", "July", "Sunday"},    {"Aug", "August", "Wednesday"},  {"Sep", "September", "Saturday"},
+      {"Oct", "October", "Monday"}, {"Nov", "November", "Thursday"}, {"Dec", "December", "Saturday"},
   };
   for (const auto& c : cases) {
-    Harness h(std::string(kDateMenu) + "<Down><Enter>15<Enter>" + c.typed + "<Enter>1900<Enter>0<Enter>0<Enter>0<Enter>");
+    Harness h(std::string(kDateMenu) + "<Down><Enter>15<Enter>" + c.typed +
+              "<Enter>1900<Enter>0<Enter>0<Enter>0<Enter>");
     EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey) << c.typed;
     EXPECT_EQ(Trimmed(h.Text(3, 42, 34)), std::string("Person was born 15 ") + c.month + " 1900");
     EXPECT_EQ(Trimmed(h.Text(4, 42, 34)), std::string("That date falls on a ") + c.weekday) << c.month;

@@ -18,8 +18,6 @@ constexpr const char* kRoutine = "<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Do
 constexpr const char* kWashington = "11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Enter>";
 constexpr const char* kWashingtonFirstLine = "Old Style: Friday 11 February 1731/32";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // The rows inside the window the routine left open, without the blanks around them.
 std::vector<std::string> AnswerRows(const Harness& h) {
   const WindowRecord& w = h.ui.windows.records[1];
@@ -36,7 +34,7 @@ TEST(OldNewStyleScreen, AnswerStaysBesideTheMenuUntilTheNextChoice) {
   Harness h(std::string(kRoutine) + kWashington);
   ASSERT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═════ Date Calculator ══════╗");
-  EXPECT_EQ(h.Attr(7, 3), kBarAttr);  // on "Main Menu", item 5
+  EXPECT_EQ(h.Attr(7, 3), kBarAttr);       // on "Main Menu", item 5
   EXPECT_EQ(h.ui.windows.windowCount, 2);  // the menu over the answer
   EXPECT_EQ(h.ui.work.resultWindowOpen, -1);
   const WindowRecord& answer = h.ui.windows.records[1];
@@ -113,33 +111,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before the year: a day no month has, or none this month has in any calendar.
         Refusal{"32<Enter>11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Enter>", {kInvalidDate}, kWashingtonFirstLine},
-        Refusal{"31<Enter>Apr<Enter>11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Enter>", {kInvalidDate},
+        Refusal{"31<Enter>Apr<Enter>11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Enter>",
+                {kInvalidDate},
                 kWashingtonFirstLine},
         // Sweden's 30 February passes the day's check, and is a date there.
-        Refusal{"30<Enter>Feb<Enter>1712<Enter>O<Enter><Up><Up><Up><Up><Enter>", {},
-                "Swedish: Friday 30 February 1712"},
+        Refusal{
+            "30<Enter>Feb<Enter>1712<Enter>O<Enter><Up><Up><Up><Up><Enter>", {}, "Swedish: Friday 30 February 1712"},
         // The year alone again.
         Refusal{"11<Enter>Feb<Enter>1731/3x<Enter>1731/32<Enter>O<Enter><Enter>",
-                {"That is an invalid dual year. Try again."}, kWashingtonFirstLine},
+                {"That is an invalid dual year. Try again."},
+                kWashingtonFirstLine},
         Refusal{"11<Enter>Feb<Enter>1731/33<Enter>1731/32<Enter>O<Enter><Enter>",
-                {"The second year must follow the first. Try again."}, kWashingtonFirstLine},
+                {"The second year must follow the first. Try again."},
+                kWashingtonFirstLine},
         Refusal{"11<Enter>Feb<Enter>173<Enter>1731/32<Enter>O<Enter><Enter>", {kInvalidDate}, kWashingtonFirstLine},
         // The style alone again.
-        Refusal{"11<Enter>Feb<Enter>1731/32<Enter>x<Enter>O<Enter><Enter>", {"That is not O or N. Try again."},
+        Refusal{"11<Enter>Feb<Enter>1731/32<Enter>x<Enter>O<Enter><Enter>",
+                {"That is not O or N. Try again."},
                 kWashingtonFirstLine},
         // Refused once the region is known: the style, then the region again,
         // the bar where it was.
         Refusal{"11<Enter>Feb<Enter>1731/32<Enter>N<Enter><Enter>O<Enter><Enter>",
-                {"A dual year is an Old Style date. Try again."}, kWashingtonFirstLine},
+                {"A dual year is an Old Style date. Try again."},
+                kWashingtonFirstLine},
         // ... the year, then the style and the region again.
         Refusal{"11<Enter>Feb<Enter>1731/32<Enter>O<Enter><Down><Down><Down><Down><Down><Down><Enter>"
                 "1732<Enter>O<Enter><Enter>",
-                {"No dual year: the year began 1 Jan. Try again."}, "Region: France"},
+                {"No dual year: the year began 1 Jan. Try again."},
+                "Region: France"},
         Refusal{"1<Enter>Apr<Enter>1731/32<Enter>O<Enter><Enter>1731<Enter>O<Enter><Enter>",
-                {"Dual years are for 1 Jan to 24 Mar. Try again."}, "Old Style: Thursday 1 April 1731"},
+                {"Dual years are for 1 Jan to 24 Mar. Try again."},
+                "Old Style: Thursday 1 April 1731"},
         // ... or the whole date, for a day the calendar typed never had.
         Refusal{"29<Enter>Feb<Enter>1700<Enter>N<Enter><Enter>29<Enter>Feb<Enter>1700<Enter>O<Enter><Enter>",
-                {kInvalidDate}, "Old Style: Thursday 29 February 1699/00"}));
+                {kInvalidDate},
+                "Old Style: Thursday 29 February 1699/00"}));
 
 TEST(OldNewStyleScreen, MainMenuIsTheDateMenusFifthItem) {
   Harness h("<Up><Up><Up><Up><Up><Up><Enter><Down><Down><Down><Down><Enter>");

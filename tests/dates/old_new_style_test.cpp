@@ -107,8 +107,8 @@ TEST(OldNewStyle, WorkedExamplesAndTheDifferenceTable) {
       {kOld, "SE", {30, 2, 0}, "1712", {29, 2, 1712}, {11, 3, 1712}, "Friday"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.typed.day) + "/" + std::to_string(c.typed.month) + "/" + std::string(c.year) +
-                 " " + std::string(c.region));
+    SCOPED_TRACE(std::to_string(c.typed.day) + "/" + std::to_string(c.typed.month) + "/" + std::string(c.year) + " " +
+                 std::string(c.region));
     const OldNewStyleFacts f = Facts(c.style, c.region, c.typed.day, c.typed.month, c.year);
     EXPECT_EQ(Text(f.julian), Text(c.julian));
     EXPECT_EQ(Text(f.gregorian), Text(c.gregorian));
@@ -169,8 +169,7 @@ TEST(CalendarRegions, EveryRegionsChangeWithItsWeekdays) {
     // Before the change the region's calendar is Julian, from it Gregorian.
     EXPECT_EQ(Facts(kOld, c.code, c.lastJulian.day, c.lastJulian.month, std::to_string(c.lastJulian.year)).inForce,
               Calendar::Julian);
-    EXPECT_EQ(Facts(kNew, c.code, c.firstGregorian.day, c.firstGregorian.month,
-                    std::to_string(c.firstGregorian.year))
+    EXPECT_EQ(Facts(kNew, c.code, c.firstGregorian.day, c.firstGregorian.month, std::to_string(c.firstGregorian.year))
                   .inForce,
               Calendar::Gregorian);
   }
@@ -263,7 +262,14 @@ TEST(OldNewStyle, DatesNeverWrittenThereAndTheCalendarInForce) {
       {kNew, "US-AK", {17, 10, 1867}, Calendar::Julian, true, {6, 10, 1867}, Calendar::Julian, {18, 10, 1867}},
       {kOld, "US-AK", {7, 10, 1867}, Calendar::Gregorian, true, {6, 10, 1867}, Calendar::Julian, {18, 10, 1867}},
       // Sweden left out 29 February 1700, and later changed as others did.
-      {kOld, "SE", {29, 2, 1700}, Calendar::Swedish, true, {28, 2, 1700}, Calendar::Julian, {1, 3, 1700},
+      {kOld,
+       "SE",
+       {29, 2, 1700},
+       Calendar::Swedish,
+       true,
+       {28, 2, 1700},
+       Calendar::Julian,
+       {1, 3, 1700},
        Calendar::Swedish},
       {kOld, "SE", {20, 2, 1753}, Calendar::Gregorian, true, {17, 2, 1753}, Calendar::Julian, {1, 3, 1753}},
       {kNew, "SE", {20, 2, 1753}, Calendar::Julian, true, {17, 2, 1753}, Calendar::Julian, {1, 3, 1753}},
@@ -285,8 +291,8 @@ TEST(OldNewStyle, DatesNeverWrittenThereAndTheCalendarInForce) {
 TEST(StyleYear, DualYearsAreReadAndBadOnesRefused) {
   struct Case {
     std::string_view text;
-    long long year;           // from 1 January; 0 when refused
-    long long ladyDayYear;    // 0 when not a dual year
+    long long year;         // from 1 January; 0 when refused
+    long long ladyDayYear;  // 0 when not a dual year
     StyleRefusal refusal = StyleRefusal::InvalidDate;
   };
   const Case cases[] = {
@@ -503,9 +509,8 @@ TEST(DayNumber, EveryDayOfYears1000To9999BothWays) {
   for (long long n = 2086303; julian.year <= 9999 && failures < 5; ++n) {
     const CalendarDate g = FromChrono(gregorian);
     const bool ok = Same(DateOfDayNumber(Calendar::Gregorian, n), g) &&
-                    Same(DateOfDayNumber(Calendar::Julian, n), julian) &&
-                    DayNumberOf(Calendar::Gregorian, g) == n && DayNumberOf(Calendar::Julian, julian) == n &&
-                    WeekdayOfDayNumber(n) == WeekdayNameOf(g);
+                    Same(DateOfDayNumber(Calendar::Julian, n), julian) && DayNumberOf(Calendar::Gregorian, g) == n &&
+                    DayNumberOf(Calendar::Julian, julian) == n && WeekdayOfDayNumber(n) == WeekdayNameOf(g);
     if (!ok) {
       ++failures;
       ADD_FAILURE() << "day " << n << ": Gregorian " << Text(g) << ", Julian " << Text(julian);

@@ -26,8 +26,11 @@
 // each block carries its size just before the bytes handed out.
 namespace {
 
+// The allocation functions are global, so their counts are too.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::atomic<long long> gLiveBytes{0};
 std::atomic<long long> gLiveBlocks{0};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 void* Allocate(std::size_t n) {
@@ -106,8 +109,7 @@ struct RoundEnd {
   }
   bool SameWindows(const RoundEnd& o) const {
     return windowCount == o.windowCount && poolUsed == o.poolUsed && refusedCount == o.refusedCount &&
-           resultWindowOpen == o.resultWindowOpen && extraWindowOpen == o.extraWindowOpen &&
-           menuChoice == o.menuChoice;
+           resultWindowOpen == o.resultWindowOpen && extraWindowOpen == o.extraWindowOpen && menuChoice == o.menuChoice;
   }
 };
 
@@ -156,15 +158,15 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     RoundEnd& e = ends[static_cast<std::size_t>(round)];
     e.liveBytes = gLiveBytes;
     e.liveBlocks = gLiveBlocks;
-    const Toolkit& p = program->ui;
-    e.screen = p.screen.image;
-    e.currentAttr = p.screen.currentAttr;
-    e.windowCount = p.windows.windowCount;
-    e.poolUsed = p.windows.poolUsed;
-    e.refusedCount = p.windows.refusedCount;
-    e.resultWindowOpen = p.work.resultWindowOpen;
-    e.extraWindowOpen = p.work.extraWindowOpen;
-    e.menuChoice = p.menu.menuChoice;
+    const Toolkit& ui = program->ui;
+    e.screen = ui.screen.image;
+    e.currentAttr = ui.screen.currentAttr;
+    e.windowCount = ui.windows.windowCount;
+    e.poolUsed = ui.windows.poolUsed;
+    e.refusedCount = ui.windows.refusedCount;
+    e.resultWindowOpen = ui.work.resultWindowOpen;
+    e.extraWindowOpen = ui.work.extraWindowOpen;
+    e.menuChoice = ui.menu.menuChoice;
     if (round == 1) {
       hwmAfterFirst = StatusKb("VmHWM:");
       rssAfterFirst = StatusKb("VmRSS:");
@@ -197,10 +199,9 @@ TEST(LongSession, EveryRoundOfTheTourEndsWhereTheFirstDidWithoutTheHeapGrowing) 
     if ((e.liveBytes > ref.liveBytes || e.liveBlocks > ref.liveBlocks) && grown == 0) grown = r;
   }
   EXPECT_EQ(firstDiffering, 0) << "round " << firstDiffering << " ended in another state than round 2";
-  EXPECT_EQ(grown, 0) << "the heap grew by round " << grown << ": "
-                      << ends[static_cast<std::size_t>(grown)].liveBytes << " bytes in "
-                      << ends[static_cast<std::size_t>(grown)].liveBlocks << " blocks against " << ref.liveBytes
-                      << " in " << ref.liveBlocks;
+  EXPECT_EQ(grown, 0) << "the heap grew by round " << grown << ": " << ends[static_cast<std::size_t>(grown)].liveBytes
+                      << " bytes in " << ends[static_cast<std::size_t>(grown)].liveBlocks << " blocks against "
+                      << ref.liveBytes << " in " << ref.liveBlocks;
 
   std::printf(
       "long session: %zu keys, %d rounds of %zu (%s)\n"

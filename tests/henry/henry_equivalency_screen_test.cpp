@@ -13,10 +13,7 @@
 namespace stirps::testing {
 namespace {
 
-
-RunEnd RunEquivalency(Harness& h) {
-  return OnBlueScreen(h).Run(RunHenryEquivalency);
-}
+RunEnd RunEquivalency(Harness& h) { return OnBlueScreen(h).Run(RunHenryEquivalency); }
 
 TEST(HenryEquivalency, TheCursorWaitsAfterThePrompt) {
   Harness h;
@@ -55,8 +52,9 @@ TEST(HenryEquivalency, RefusesAllButOneLetterOrZero) {
   // Empty, two characters, a digit, a "-", a blank, codes 64, 91, 96 and
   // 123 on each side of the two letter ranges, then letters with marks,
   // which are no letters here (Ł is not L, 21).
-  Harness h("<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>"
-            "Ł<Enter>ä<Enter>z<Enter>");
+  Harness h(
+      "<Enter>00<Enter>ab<Enter>5<Enter>-<Enter> <Enter>@<Enter>[<Enter>`<Enter>{<Enter>"
+      "Ł<Enter>ä<Enter>z<Enter>");
   EXPECT_EQ(RunEquivalency(h), RunEnd::Returned);
   EXPECT_EQ(h.Beeps(), 12);
   EXPECT_EQ(h.Waits(), std::vector<double>(12, 2.0));

@@ -8,8 +8,8 @@
 #include "henry/henry_info_page.h"
 #include "henry/henry_number.h"
 #include "henry/routines.h"
-#include "text/cp437.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
@@ -33,10 +33,10 @@ TEST(HenryInfoPage, AgreesWithTheHenryNumberReader) {
 }
 
 TEST(ShowHenryInfo, AKeyClosesThePageAndRestoresTheScreen) {
-  const auto show = [](Toolkit& p) {
-    p.screen.SetColours(15, 1);
-    p.screen.Clear();
-    ShowHenryInfo(p);
+  const auto show = [](Toolkit& ui) {
+    ui.screen.SetColours(15, 1);
+    ui.screen.Clear();
+    ShowHenryInfo(ui);
   };
   Harness after("x");
   EXPECT_EQ(after.Run(show), RunEnd::Returned);

@@ -36,6 +36,7 @@ TEST_P(ReadHenryLetterEntryTest, OneLetterOrZero) {
 constexpr auto kInvalid = HenryLetterRequest::kInvalid;
 constexpr auto kLetter = HenryLetterRequest::kLetter;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadHenryLetterEntryTest,
     ::testing::Values(EntryCase{"0", HenryLetterRequest::kTable, 0},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Codes 64, 91, 96 and 123, just outside A-Z and a-z.
                       EntryCase{"@", kInvalid, 0}, EntryCase{"[", kInvalid, 0},
                       EntryCase{"`", kInvalid, 0}, EntryCase{"{", kInvalid, 0}));
+// clang-format on
 
 struct AnswerCase {
   char letter;

@@ -32,6 +32,7 @@ TEST_P(ParseHenryNumberTest, AcceptsOnlyTwoToTwelveDigitsOneToNineAndLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseHenryNumberTest,
+    // clang-format off
     ::testing::Values(ParseCase{"12", true, "12"},
                       ParseCase{"1Z", true, "1Z"},
                       ParseCase{"1b1c21", true, "1B1C21"},   // small letters become capitals
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1@", false, "1@"}, ParseCase{"1[", false, "1["},
                       ParseCase{"1`", false, "1`"}, ParseCase{"1{", false, "1{"},
                       ParseCase{"1\xE9", false, "1\xE9"}));  // a code page 437 letter is no letter here
+// clang-format on
 
 TEST(HenryLetterValue, RunsFromTenForAToThirtyFiveForZ) {
   EXPECT_EQ(HenryLetterValue('A'), 10);
@@ -70,10 +72,9 @@ TEST(HenryChildNumber, EveryCharacterOfANumberInOrder) {
 
 TEST(HenryOrdinalText, EveryChildNumberGetsItsEnglishSuffix) {
   const std::vector<std::string> expected = {
-      " 1st",  " 2nd",  " 3rd",  " 4th",  " 5th",  " 6th",  " 7th",  " 8th",  " 9th",
-      " 10th", " 11th", " 12th", " 13th", " 14th", " 15th", " 16th", " 17th", " 18th",
-      " 19th", " 20th", " 21st", " 22nd", " 23rd", " 24th", " 25th", " 26th", " 27th",
-      " 28th", " 29th", " 30th", " 31st", " 32nd", " 33rd", " 34th", " 35th",
+      " 1st",  " 2nd",  " 3rd",  " 4th",  " 5th",  " 6th",  " 7th",  " 8th",  " 9th",  " 10th", " 11th", " 12th",
+      " 13th", " 14th", " 15th", " 16th", " 17th", " 18th", " 19th", " 20th", " 21st", " 22nd", " 23rd", " 24th",
+      " 25th", " 26th", " 27th", " 28th", " 29th", " 30th", " 31st", " 32nd", " 33rd", " 34th", " 35th",
   };
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(HenryOrdinalText(n), expected[static_cast<std::size_t>(n - 1)]) << n;
 }
@@ -117,28 +118,27 @@ TEST_P(HenryLineSentencesTest, OneSentencePerGeneration) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, HenryLineSentencesTest,
-    ::testing::Values(
-        SentencesCase{"12", {"No. 1 is the progenitor", "No. 12 is 1's 2nd child"}},
-        SentencesCase{"21", {"No. 2 is the progenitor", "No. 21 is 2's 1st child"}},
-        SentencesCase{"1Z", {"No. 1 is the progenitor", "No. 1Z is 1's 35th child"}},
-        SentencesCase{"1A3",
-                      {"No. 1 is the progenitor", "No. 1A is 1's 10th child",
-                       "No. 1A3 is 1A's 3rd child and 1's grandchild"}},
-        SentencesCase{"1123",
-                      {"No. 1 is the progenitor", "No. 11 is 1's 1st child",
-                       "No. 112 is 11's 2nd child and 1's grandchild",
-                       "No. 1123 is 112's 3rd child and 1's great grandchild"}},
-        SentencesCase{"1B1C21",
-                      {"No. 1 is the progenitor", "No. 1B is 1's 11th child",
-                       "No. 1B1 is 1B's 1st child and 1's grandchild",
-                       "No. 1B1C is 1B1's 12th child and 1's great grandchild",
-                       "No. 1B1C2 is 1B1C's 2nd child and 1's 2nd great grandchild",
-                       "No. 1B1C21 is 1B1C2's 1st child and 1's 3rd great grandchild"}},
-        SentencesCase{"1DLMN",
-                      {"No. 1 is the progenitor", "No. 1D is 1's 13th child",
-                       "No. 1DL is 1D's 21st child and 1's grandchild",
-                       "No. 1DLM is 1DL's 22nd child and 1's great grandchild",
-                       "No. 1DLMN is 1DLM's 23rd child and 1's 2nd great grandchild"}}));
+    ::testing::Values(SentencesCase{"12", {"No. 1 is the progenitor", "No. 12 is 1's 2nd child"}},
+                      SentencesCase{"21", {"No. 2 is the progenitor", "No. 21 is 2's 1st child"}},
+                      SentencesCase{"1Z", {"No. 1 is the progenitor", "No. 1Z is 1's 35th child"}},
+                      SentencesCase{"1A3",
+                                    {"No. 1 is the progenitor", "No. 1A is 1's 10th child",
+                                     "No. 1A3 is 1A's 3rd child and 1's grandchild"}},
+                      SentencesCase{"1123",
+                                    {"No. 1 is the progenitor", "No. 11 is 1's 1st child",
+                                     "No. 112 is 11's 2nd child and 1's grandchild",
+                                     "No. 1123 is 112's 3rd child and 1's great grandchild"}},
+                      SentencesCase{"1B1C21",
+                                    {"No. 1 is the progenitor", "No. 1B is 1's 11th child",
+                                     "No. 1B1 is 1B's 1st child and 1's grandchild",
+                                     "No. 1B1C is 1B1's 12th child and 1's great grandchild",
+                                     "No. 1B1C2 is 1B1C's 2nd child and 1's 2nd great grandchild",
+                                     "No. 1B1C21 is 1B1C2's 1st child and 1's 3rd great grandchild"}},
+                      SentencesCase{"1DLMN",
+                                    {"No. 1 is the progenitor", "No. 1D is 1's 13th child",
+                                     "No. 1DL is 1D's 21st child and 1's grandchild",
+                                     "No. 1DLM is 1DL's 22nd child and 1's great grandchild",
+                                     "No. 1DLMN is 1DLM's 23rd child and 1's 2nd great grandchild"}}));
 
 TEST(HenryLineSentences, TwelveGenerationsEndWithTheNinthGreatGrandchild) {
   const auto sentences = HenryLineSentences(HenryLineOfDescent("111111111111"));

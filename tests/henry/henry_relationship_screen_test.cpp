@@ -5,19 +5,16 @@
 #include <string>
 
 #include "henry/routines.h"
-#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-
 // The routine as the menu tree starts it: on a blue screen.
-RunEnd RunRelationship(Harness& h) {
-  return OnBlueScreen(h).Run(RunHenryRelationship);
-}
+RunEnd RunRelationship(Harness& h) { return OnBlueScreen(h).Run(RunHenryRelationship); }
 
 TEST(HenryRelationship, ShowsEachGenerationOnItsOwnRow) {
   Harness h("1b1c21<Enter>");
@@ -45,7 +42,7 @@ TEST(HenryRelationship, AnyKeyClearsTheAnswerAndThePanel) {
   }
   EXPECT_EQ(h.ui.windows.windowCount, 0);
   EXPECT_NE(h.ui.work.resultWindowOpen, -1);  // nothing left for the next routine
-  EXPECT_EQ(h.console.keysLeft(), 0u);  // the arrow key went whole
+  EXPECT_EQ(h.console.keysLeft(), 0u);        // the arrow key went whole
 }
 
 TEST(HenryRelationship, TwoCharactersGiveATwoRowWindowWithoutAnd) {
@@ -67,10 +64,8 @@ TEST(HenryRelationship, TwelveCharactersFitInsideTheFrame) {
     EXPECT_EQ(h.Text(row, 2, 1), "║") << row;
     EXPECT_EQ(h.Text(row, 77, 1), "║") << row;
   }
-  EXPECT_EQ(h.Text(14, 3, 74),
-            " No. 1ZZZZZZZZZZZ is 1ZZZZZZZZZZ's 35th child and 1's 9th great grandchild");
-  EXPECT_EQ(h.Text(13, 3, 74),
-            " No. 1ZZZZZZZZZZ is 1ZZZZZZZZZ's 35th child and 1's 8th great grandchild  ");
+  EXPECT_EQ(h.Text(14, 3, 74), " No. 1ZZZZZZZZZZZ is 1ZZZZZZZZZZ's 35th child and 1's 9th great grandchild");
+  EXPECT_EQ(h.Text(13, 3, 74), " No. 1ZZZZZZZZZZ is 1ZZZZZZZZZ's 35th child and 1's 8th great grandchild  ");
   EXPECT_EQ(h.Text(15, 2, 1), "╚");
   EXPECT_EQ(h.Text(15, 77, 1), "╝");
 }
@@ -89,8 +84,9 @@ TEST(HenryRelationship, RefusesEachBadNumberAndAsksAgain) {
 // number invalid. A letter with a mark is no letter here, typed or pasted:
 // 1Ł2 is not 1L2.
 TEST(HenryRelationship, EveryKeyTypedBetweenTheDigitsCounts) {
-  Harness h("1<Tab>2<Enter>1Ø2<Enter>1Ł2<Enter><Paste>1Ł2</Paste><Enter>1€2<Enter>1§2<Enter>1\x01"
-            "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
+  Harness h(
+      "1<Tab>2<Enter>1Ø2<Enter>1Ł2<Enter><Paste>1Ł2</Paste><Enter>1€2<Enter>1§2<Enter>1\x01"
+      "2<Enter>1<Alt-x>2<Enter>1<F1>2<Enter>12<Enter>");
   EXPECT_EQ(RunRelationship(h), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Beeps(), 9);
   EXPECT_EQ(h.Text(4, 4, 23), "No. 12 is 1's 2nd child");

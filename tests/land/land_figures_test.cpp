@@ -16,8 +16,8 @@
 #include "land/land_conversions_page.h"
 #include "land/section_measurements_page.h"
 #include "land/township_layout_page.h"
-#include "text/cp437.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 
 namespace stirps::testing {
 namespace {

@@ -29,15 +29,15 @@ const Page kPages[] = {
 
 // Something under the page that a careless close would not give back: every
 // cell a different character and colour, with the cursor somewhere odd.
-void FillWithPattern(Toolkit& p) {
+void FillWithPattern(Toolkit& ui) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
-      Cell& cell = p.screen.image.At(row, col);
+      Cell& cell = ui.screen.image.At(row, col);
       cell.ch = static_cast<std::uint8_t>('!' + (row * 7 + col) % 90);
       cell.attr = static_cast<std::uint8_t>((row * 13 + col * 3) % 256);
     }
   }
-  p.screen.Locate(12, 34);
+  ui.screen.Locate(12, 34);
 }
 
 class LandPageClose : public ::testing::TestWithParam<Page> {};

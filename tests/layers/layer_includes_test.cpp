@@ -137,7 +137,8 @@ TEST(LayerRules, FindWhatRunsAgainstTheGraph) {
       {"a core reaches the toolkit through a header of its folder",
        {{"x/x_core.cpp", {"x/x_page.h"}}, {"x/x_page.h", {"ui/window.h"}}},
        {"x/x_core.cpp (stirps_x_core) reaches ui/window.h"}},
-      {"the toolkit includes a subsystem", {{"ui/window.cpp", {"x/x_core.h"}}},
+      {"the toolkit includes a subsystem",
+       {{"ui/window.cpp", {"x/x_core.h"}}},
        {"ui/window.cpp includes x/x_core.h", "ui/window.cpp (stirps_ui) reaches x/x_core.h"}},
       {"a file where no library is", {{"y/y.h", {}}}, {"y/y.h is in a folder of no library"}},
   };

@@ -59,12 +59,12 @@ TEST(ColourEncoder, AChangeSaysOnlyWhatChanges) {
 
 TEST(ColourEncoder, BlanksLookAlikeByBackgroundOrReverseVideo) {
   const ColourEncoder colour(Colours::Ansi), mono(Colours::Mono);
-  EXPECT_TRUE(colour.LooksSame(0x1F, 0x10));    // blue blanks, whatever the foreground
-  EXPECT_FALSE(colour.LooksSame(0x1F, 0x0F));   // blue, black
-  EXPECT_FALSE(colour.LooksSame(0x1F, 0x9F));   // blink
-  EXPECT_TRUE(mono.LooksSame(0x1F, 0x07));      // blue and black: both plain
-  EXPECT_FALSE(mono.LooksSame(0x1F, 0x70));     // plain, reverse
-  EXPECT_TRUE(mono.LooksSame(0x4F, 0x70));      // red and grey: both reverse
+  EXPECT_TRUE(colour.LooksSame(0x1F, 0x10));   // blue blanks, whatever the foreground
+  EXPECT_FALSE(colour.LooksSame(0x1F, 0x0F));  // blue, black
+  EXPECT_FALSE(colour.LooksSame(0x1F, 0x9F));  // blink
+  EXPECT_TRUE(mono.LooksSame(0x1F, 0x07));     // blue and black: both plain
+  EXPECT_FALSE(mono.LooksSame(0x1F, 0x70));    // plain, reverse
+  EXPECT_TRUE(mono.LooksSame(0x4F, 0x70));     // red and grey: both reverse
 }
 
 TEST(ColourEncoder, ErasingMakesOnlyBlanksItCanShow) {

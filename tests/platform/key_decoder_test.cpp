@@ -73,11 +73,16 @@ TEST(KeyDecoder, LetterFormsInBothCursorModesWithEveryModifier) {
     char final;
     Forms key;
   } rows[] = {
-      {'A', {"Up", 72, 72, 141, 152}},      {'B', {"Down", 80, 80, 145, 160}},
-      {'C', {"Right", 77, 77, 116, 157}},   {'D', {"Left", 75, 75, 115, 155}},
-      {'H', {"Home", 71, 71, 119, 151}},    {'F', {"End", 79, 79, 117, 159}},
-      {'E', {"keypad 5", 76, 76, 143, kNoClassicKey}},  {'P', {"F1", 59, 84, 94, 104}},
-      {'Q', {"F2", 60, 85, 95, 105}},       {'R', {"F3", 61, 86, 96, 106}},
+      {'A', {"Up", 72, 72, 141, 152}},
+      {'B', {"Down", 80, 80, 145, 160}},
+      {'C', {"Right", 77, 77, 116, 157}},
+      {'D', {"Left", 75, 75, 115, 155}},
+      {'H', {"Home", 71, 71, 119, 151}},
+      {'F', {"End", 79, 79, 117, 159}},
+      {'E', {"keypad 5", 76, 76, 143, kNoClassicKey}},
+      {'P', {"F1", 59, 84, 94, 104}},
+      {'Q', {"F2", 60, 85, 95, 105}},
+      {'R', {"F3", 61, 86, 96, 106}},
       {'S', {"F4", 62, 87, 97, 107}},
   };
   for (const Row& r : rows) {
@@ -100,16 +105,26 @@ TEST(KeyDecoder, TildeFormsWithEveryModifier) {
     int n;
     Forms key;
   } rows[] = {
-      {1, {"Home (VT220 Find)", 71, 71, 119, 151}}, {2, {"Ins", 82, 82, 146, 162}},
-      {3, {"Del", 83, 83, 147, 163}},               {4, {"End (VT220 Select)", 79, 79, 117, 159}},
-      {5, {"PgUp", 73, 73, 132, 153}},              {6, {"PgDn", 81, 81, 118, 161}},
-      {7, {"rxvt Home", 71, 71, 119, 151}},         {8, {"rxvt End", 79, 79, 117, 159}},
-      {11, {"F1", 59, 84, 94, 104}},                {12, {"F2", 60, 85, 95, 105}},
-      {13, {"F3", 61, 86, 96, 106}},                {14, {"F4", 62, 87, 97, 107}},
-      {15, {"F5", 63, 88, 98, 108}},                {17, {"F6", 64, 89, 99, 109}},
-      {18, {"F7", 65, 90, 100, 110}},               {19, {"F8", 66, 91, 101, 111}},
-      {20, {"F9", 67, 92, 102, 112}},               {21, {"F10", 68, 93, 103, 113}},
-      {23, {"F11", 133, 135, 137, 139}},            {24, {"F12", 134, 136, 138, 140}},
+      {1, {"Home (VT220 Find)", 71, 71, 119, 151}},
+      {2, {"Ins", 82, 82, 146, 162}},
+      {3, {"Del", 83, 83, 147, 163}},
+      {4, {"End (VT220 Select)", 79, 79, 117, 159}},
+      {5, {"PgUp", 73, 73, 132, 153}},
+      {6, {"PgDn", 81, 81, 118, 161}},
+      {7, {"rxvt Home", 71, 71, 119, 151}},
+      {8, {"rxvt End", 79, 79, 117, 159}},
+      {11, {"F1", 59, 84, 94, 104}},
+      {12, {"F2", 60, 85, 95, 105}},
+      {13, {"F3", 61, 86, 96, 106}},
+      {14, {"F4", 62, 87, 97, 107}},
+      {15, {"F5", 63, 88, 98, 108}},
+      {17, {"F6", 64, 89, 99, 109}},
+      {18, {"F7", 65, 90, 100, 110}},
+      {19, {"F8", 66, 91, 101, 111}},
+      {20, {"F9", 67, 92, 102, 112}},
+      {21, {"F10", 68, 93, 103, 113}},
+      {23, {"F11", 133, 135, 137, 139}},
+      {24, {"F12", 134, 136, 138, 140}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.key.name);
@@ -174,7 +189,7 @@ TEST(KeyDecoder, AltWithACharacter) {
   struct Row {
     const char* chars;  // along one row of the keyboard
     int firstScan;
-  } rows[] = {{"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"zxcvbnm,./", 44}, {"1234567890-=", 120},
+  } rows[] = {{"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30},  {"zxcvbnm,./", 44}, {"1234567890-=", 120},
               {"QWERTYUIOP{}", 16}, {"ASDFGHJKL:\"~", 30}, {"ZXCVBNM<>?", 44}, {"!@#$%^&*()_+", 120}};
   for (const Row& r : rows) {
     const std::string chars = r.chars;
@@ -221,7 +236,7 @@ TEST(KeyDecoder, EscAloneAndPartialSequences) {
   EXPECT_EQ(Decode("\x1b"), Typed("\x1b"));
   EXPECT_EQ(Decode("\x1b\x1b"), Typed("\x1b\x1b"));
   EXPECT_EQ(Decode("\x1b[1;"), Keys{});  // a partial sequence is dropped after the pause
-  EXPECT_EQ(Decode("\x1b[[") , Keys{});
+  EXPECT_EQ(Decode("\x1b[["), Keys{});
   EXPECT_EQ(Decode("\x1b[1\r"), Typed("\r"));  // broken off by a key, which counts
 }
 
@@ -278,8 +293,7 @@ TEST(KeyDecoder, MouseReportsAreMouseEventsOrNothing) {
       {"column 224", "\x1b[<0;224;5M", mouse(Action::LeftClick, 5, 224)},
       {"column 300", "\x1b[<0;300;5M", mouse(Action::LeftClick, 5, 300)},
       {"row 400", "\x1b[<64;10;400M", mouse(Action::WheelUp, 400, 10)},
-      {"a column of many digits, kept as 9999", "\x1b[<0;12345678901234567890;5M",
-       mouse(Action::LeftClick, 5, 9999)},
+      {"a column of many digits, kept as 9999", "\x1b[<0;12345678901234567890;5M", mouse(Action::LeftClick, 5, 9999)},
       {"column 0", "\x1b[<0;0;5M", nothing},
       {"two numbers", "\x1b[<0;10M", nothing},
       {"four numbers", "\x1b[<0;10;5;1M", nothing},
@@ -289,7 +303,8 @@ TEST(KeyDecoder, MouseReportsAreMouseEventsOrNothing) {
       {"older form, release", "\x1b[M#*%", nothing},
       {"older form, wheel down", "\x1b[Ma*%", mouse(Action::WheelDown, 5, 10)},
       {"older form, its last column", "\x1b[M \xff!", mouse(Action::LeftClick, 1, 223)},
-      {"two presses in a burst", "\x1b[<0;1;2M\x1b[<0;1;2m\x1b[<0;3;4M",
+      {"two presses in a burst",
+       "\x1b[<0;1;2M\x1b[<0;1;2m\x1b[<0;3;4M",
        {Keystroke::Mouse(Action::LeftClick, 2, 1), Keystroke::Mouse(Action::LeftClick, 4, 3)}},
       {"in a paste", "\x1b[200~a\x1b[<0;1;1Mb\x1b[201~", PastedText("ab")},
   };
@@ -462,9 +477,9 @@ TEST(KeyDecoder, TheLinuxConsoleReadsItsOwnForms) {
     int linux, rxvt;  // scan codes
   } rows[] = {
       {"\x1b\t", 15, 165},   // Shift+Tab there (Alt+Tab sends it too); Alt+Tab elsewhere
-      {"\x1b[25~", 84, 86},   // Shift+F1 there; rxvt's Shift+F3
-      {"\x1b[26~", 85, 87},  {"\x1b[28~", 86, 88},  {"\x1b[29~", 87, 89},  {"\x1b[31~", 88, 90},
-      {"\x1b[32~", 89, 91},  {"\x1b[33~", 90, 92},  {"\x1b[34~", 91, 93},
+      {"\x1b[25~", 84, 86},  // Shift+F1 there; rxvt's Shift+F3
+      {"\x1b[26~", 85, 87}, {"\x1b[28~", 86, 88}, {"\x1b[29~", 87, 89}, {"\x1b[31~", 88, 90},
+      {"\x1b[32~", 89, 91}, {"\x1b[33~", 90, 92}, {"\x1b[34~", 91, 93},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.bytes.substr(1));
@@ -480,9 +495,12 @@ TEST(KeyDecoder, TheLinuxConsoleReadsItsOwnForms) {
     const char* term;
     KeyDialect dialect;
   } terms[] = {
-      {"linux", KeyDialect::LinuxConsole},  {"linux-16color", KeyDialect::LinuxConsole},
-      {"rxvt-unicode-256color", KeyDialect::Common}, {"xterm-256color", KeyDialect::Common},
-      {"screen.linux", KeyDialect::Common},  {"", KeyDialect::Common},
+      {"linux", KeyDialect::LinuxConsole},
+      {"linux-16color", KeyDialect::LinuxConsole},
+      {"rxvt-unicode-256color", KeyDialect::Common},
+      {"xterm-256color", KeyDialect::Common},
+      {"screen.linux", KeyDialect::Common},
+      {"", KeyDialect::Common},
       {nullptr, KeyDialect::Common},
   };
   for (const Term& t : terms) EXPECT_EQ(KeyDialectFor(t.term), t.dialect) << (t.term ? t.term : "unset");

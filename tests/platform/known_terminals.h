@@ -23,6 +23,7 @@ struct KnownTerminal {
 
 // Declared: colours, direct colour, bce, ech, rep, hpa, vpa, cup, kmous.
 // Traits: colours, erase in colour, ECH, REP, CHA, VPA, the mouse.
+// clang-format off
 inline const KnownTerminal kKnownTerminals[] = {
     {"xterm-256color", "ncurses-base", {256, false, true, true, true, true, true, true, true},
      {Colours::Ansi256, true, true, true, true, true, true}},
@@ -62,6 +63,7 @@ inline const KnownTerminal kKnownTerminals[] = {
     {"vt100", "ncurses-base", {0, false, false, false, false, false, false, true, false},
      {Colours::Mono, false, false, false, false, false, false}},
 };
+// clang-format on
 
 // Both named field by field in a failure.
 inline void PrintTo(const TerminfoEntry& e, std::ostream* os) {
@@ -71,8 +73,8 @@ inline void PrintTo(const TerminfoEntry& e, std::ostream* os) {
 }
 inline void PrintTo(const TerminalTraits& t, std::ostream* os) {
   *os << "{colours " << static_cast<int>(t.colours) << ", erase in colour " << t.backgroundErase << ", ECH "
-      << t.eraseCharacters << ", REP " << t.repeat << ", CHA " << t.columnMoves << ", VPA " << t.rowMoves
-      << ", mouse " << t.mouse << "}";
+      << t.eraseCharacters << ", REP " << t.repeat << ", CHA " << t.columnMoves << ", VPA " << t.rowMoves << ", mouse "
+      << t.mouse << "}";
 }
 
 // The entry as this machine's database has it, corrected as the program

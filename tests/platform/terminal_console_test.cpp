@@ -29,8 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Chr;
-using testing::ScopedVariable;
 using testing::Keys;
+using testing::ScopedVariable;
 using testing::Typed;
 
 // A pty of 80 x 25 whose slave side is the console's terminal; the test
@@ -69,7 +69,8 @@ class PtyConsole : public ::testing::Test {
   // Everything the console has written so far.
   std::string Output() {
     char buffer[4096];
-    for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;) output_.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;)
+      output_.append(buffer, static_cast<std::size_t>(n));
     return output_;
   }
 
@@ -107,7 +108,7 @@ TEST_F(PtyConsole, BytesThatWaitedWhileTheProgramWasBusyCompleteTheSequence) {
   // The sequence arrives in two reads 60 ms apart, longer than the Esc
   // pause, but the rest was already there when the console looked again.
   Type("x\x1b");
-  EXPECT_EQ(Read(1), Typed("x"));  // read with the Esc: the sequence is pending
+  EXPECT_EQ(Read(1), Typed("x"));     // read with the Esc: the sequence is pending
   std::this_thread::sleep_for(60ms);  // the program is busy with the x meanwhile
   Type("[B");
   EXPECT_EQ(Read(1), Keys{kDown});

@@ -21,7 +21,8 @@ TEST(TerminalModes, SetUpAndRestoreSendOneModeASequence) {
        "\x1b[0m\x1b[22H\x1b[J\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1000l\x1b[?1006l"},
       {"restore after a crash", RestoreSequence(25, 1, Mouse::On),
        "\x1b[0m\x1b[25H\x1b[J\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1000l\x1b[?1006l"},
-      {"restore in place", RestoreSequence(0, 0, Mouse::On), "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1000l\x1b[?1006l"},
+      {"restore in place", RestoreSequence(0, 0, Mouse::On),
+       "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1000l\x1b[?1006l"},
       {"the mouse off at the size notice", MouseReports(Mouse::On, false), "\x1b[?1000l\x1b[?1006l"},
       {"... and on again after it", MouseReports(Mouse::On, true), "\x1b[?1000h\x1b[?1006h"},
       // Without the mouse no mouse mode is sent at all, not even to turn it off.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "known_terminals.h"
 #include "platform/key_script.h"
 #include "platform/palette.h"
@@ -18,6 +17,7 @@
 #include "platform/terminal_renderer.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
+#include "text/cp437.h"
 
 namespace stirps {
 namespace {
@@ -38,8 +38,9 @@ struct Features {
 };
 
 Features FeaturesOf(const TerminfoEntry& e, bool colorTermDirect) {
-  return {e.colours, e.directColour || colorTermDirect, e.backgroundErase, e.eraseCharacters,
-          e.repeat, e.columnAddress, e.rowAddress};
+  return {
+      e.colours,   e.directColour || colorTermDirect, e.backgroundErase, e.eraseCharacters, e.repeat, e.columnAddress,
+      e.rowAddress};
 }
 
 // What xterm-256color declares (the entry table checks that it does).
@@ -112,7 +113,8 @@ class TerminalModel {
     for (int r = 1; r <= rows_; ++r) {
       for (int c = r <= kScreenRows ? kScreenCols + 1 : 1; c <= cols_; ++c) {
         const Look& l = At(r, c);
-        if (l.ch != ' ' || l.bg != -1 || l.reverse) return "row " + std::to_string(r) + " col " + std::to_string(c) + " painted";
+        if (l.ch != ' ' || l.bg != -1 || l.reverse)
+          return "row " + std::to_string(r) + " col " + std::to_string(c) + " painted";
       }
     }
     return "";
@@ -160,7 +162,7 @@ class TerminalModel {
   int ClassicOfIndexed(int n) const {
     static constexpr int kClassicOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI index -> classic
     EXPECT_LT(n, features_.colours) << "a colour the terminal does not have";
-    if (n == 130) return 6;                                        // brown
+    if (n == 130) return 6;  // brown
     EXPECT_LT(n, 16) << "an unexpected 256-colour index";
     return n < 8 ? kClassicOf[n] : kClassicOf[n - 8] + 8;
   }
@@ -180,6 +182,7 @@ class TerminalModel {
       const int p = n[k];
       const bool colour = (p >= 30 && p <= 48) || (p >= 90 && p <= 97);
       if (colour && features_.colours < 8) ADD_FAILURE() << "a colour sent to a terminal without colours: " << p;
+      // clang-format off
       if (p <= 0) pen = {};
       else if (p == 1) pen.bold = true;
       else if (p == 22) pen.bold = false;
@@ -190,6 +193,7 @@ class TerminalModel {
       else if (p >= 30 && p <= 37) pen.fg = kClassicOf[p - 30];
       else if (p >= 90 && p <= 97) pen.fg = kClassicOf[p - 90] + 8;
       else if (p >= 40 && p <= 47) pen.bg = kClassicOf[p - 40];
+      // clang-format on
       else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
         (p == 38 ? pen.fg : pen.bg) = ClassicOfIndexed(n[k + 2]);
         k += 2;
@@ -528,7 +532,8 @@ TEST(TerminalRenderer, BlanksAndTheCursorStayRightOnAWiderTerminal) {
         const int run = 1 + static_cast<int>(rng() % 20);
         const std::uint8_t attr = kAttrs[rng() % std::size(kAttrs)];
         const std::uint8_t ch = rng() % 4 == 0 ? static_cast<std::uint8_t>('A' + rng() % 26) : rng() % 2 ? ' ' : 0;
-        for (int i = at; i < std::min(at + run, kScreenCells); ++i) want.cells[static_cast<std::size_t>(i)] = {ch, attr};
+        for (int i = at; i < std::min(at + run, kScreenCells); ++i)
+          want.cells[static_cast<std::size_t>(i)] = {ch, attr};
       }
       want.cursorVisible = rng() % 3 != 0;
       want.cursorRow = 1 + static_cast<int>(rng() % kScreenRows);
@@ -774,17 +779,17 @@ TEST(TerminalRenderer, TheTourOfEveryItemShowsExactlyOnEveryTerminal) {
   const std::string script = std::string(std::istreambuf_iterator<char>(in), {}) + "<Enter>";  // and Quit
   for (const Kind& kind : Kinds()) {
     for (const Size size : {kSizes[0], kSizes[1]}) {
-    SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows));
-    CheckingConsole console(ParseKeyScript(script), kind, size);
-    auto p = std::make_unique<Program>(console);
-    try {
-      RunProgram(*p);
-      console.End(p->ui.screen.image);
-    } catch (const RunEnded&) {
-      ADD_FAILURE() << "the tour did not end the program";
-    }
-    EXPECT_GT(console.frames, 500);
-    EXPECT_EQ(console.firstFault, "");
+      SCOPED_TRACE(kind.name + " at " + std::to_string(size.cols) + " x " + std::to_string(size.rows));
+      CheckingConsole console(ParseKeyScript(script), kind, size);
+      auto p = std::make_unique<Program>(console);
+      try {
+        RunProgram(*p);
+        console.End(p->ui.screen.image);
+      } catch (const RunEnded&) {
+        ADD_FAILURE() << "the tour did not end the program";
+      }
+      EXPECT_GT(console.frames, 500);
+      EXPECT_EQ(console.firstFault, "");
     }
   }
 }

@@ -38,8 +38,9 @@ TEST(AcceptBoxNumber, BlanksAroundTheNumberAreDropped) {
 }
 
 TEST(AcceptBoxNumber, AnythingElseIsRefused) {
-  for (const char* entry : {"", "   ", "0", "2", "9", "10", "13", "20", "30", "100", "103", "110", "111", "11.1",
-                            "11.0", "012", "01", "21x", "x21", "-11", "+11", "1 1", "2 1", "21,5", "\"21\"", "1.", "\t21"}) {
+  for (const char* entry :
+       {"",     "   ", "0",  "2",   "9",   "10",  "13",  "20",  "30",  "100",  "103",    "110", "111", "11.1",
+        "11.0", "012", "01", "21x", "x21", "-11", "+11", "1 1", "2 1", "21,5", "\"21\"", "1.",  "\t21"}) {
     EXPECT_EQ(AcceptBoxNumber(entry), std::nullopt) << '"' << entry << '"';
   }
 }
@@ -85,9 +86,16 @@ std::string KinName(KinKind kind, int generations) {
 }
 
 TEST(CommonAncestorKinName, DirectLine) {
-  const char* parent[] = {"parent", "grandparent", "great grandparent", "second great grandparent",
-                          "third great grandparent", "4th great grandparent", "5th great grandparent",
-                          "6th great grandparent", "7th great grandparent", "8th great grandparent"};
+  const char* parent[] = {"parent",
+                          "grandparent",
+                          "great grandparent",
+                          "second great grandparent",
+                          "third great grandparent",
+                          "4th great grandparent",
+                          "5th great grandparent",
+                          "6th great grandparent",
+                          "7th great grandparent",
+                          "8th great grandparent"};
   for (int d = 1; d <= 10; ++d) EXPECT_EQ(KinName(KinKind::Ancestor, d), parent[d - 1]) << d;
   EXPECT_EQ(KinName(KinKind::Descendant, 1), "child");
   EXPECT_EQ(KinName(KinKind::Descendant, 5), "third great grandchild");
@@ -105,9 +113,15 @@ TEST(CommonAncestorKinName, SameGeneration) {
 }
 
 TEST(CommonAncestorKinName, UncleAunt) {
-  const char* phrase[] = {"uncle/aunt",           "great uncle/aunt",     "great great uncle/aunt",
-                          "third great uncle/aunt", "fourth great uncle/aunt", "5th great uncle/aunt",
-                          "6th great uncle/aunt", "7th great uncle/aunt", "8th great uncle/aunt"};
+  const char* phrase[] = {"uncle/aunt",
+                          "great uncle/aunt",
+                          "great great uncle/aunt",
+                          "third great uncle/aunt",
+                          "fourth great uncle/aunt",
+                          "5th great uncle/aunt",
+                          "6th great uncle/aunt",
+                          "7th great uncle/aunt",
+                          "8th great uncle/aunt"};
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(KinName(KinKind::UncleAunt, d), phrase[d - 1]) << d;
 }
 

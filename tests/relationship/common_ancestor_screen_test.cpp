@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "support/screen_reading.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-
-RunEnd RunOnBlue(Harness& h) {
-  return OnBlueScreen(h).Run(RunCommonAncestorCalculator);
-}
+RunEnd RunOnBlue(Harness& h) { return OnBlueScreen(h).Run(RunCommonAncestorCalculator); }
 
 std::vector<std::string> AnswerLines(const Harness& h) {
   return {Trimmed(h.Text(3, 39, 34)), Trimmed(h.Text(4, 39, 34))};

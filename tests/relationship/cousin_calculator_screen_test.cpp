@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "relationship/routines.h"
-#include "support/screen_reading.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
-
 
 // The blue background the menu tree leaves before a routine starts.
 void RunOnBlue(Harness& h, bool expectReturn = true) {
@@ -48,9 +47,8 @@ TEST(CousinCalculatorScreen, BadLeftNumbersAreAskedAgain) {
   }
   // Each asking blanked the earlier entry; the last one scrolls within its field.
   EXPECT_EQ(h.Text(20, 20, 42), "Enter No. of person at left: ◄enerations ║");
-  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandparent's",
-                                                       "first cousin is your",
-                                                       "first cousin, three times removed"}));
+  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your great grandparent's", "first cousin is your",
+                                                      "first cousin, three times removed"}));
 }
 
 TEST(CousinCalculatorScreen, BadTopNumberKeepsTheLeftNumber) {
@@ -88,7 +86,11 @@ TEST(CousinCalculatorScreen, AnswerWindowReplacesTheChartAndStaysOpen) {
 // below read from one row number, in one window; the fifth row has only an
 // ancestor, so its window keeps the single reading.
 TEST(CousinCalculatorScreen, BothReadingsForEveryRowAndColumn) {
-  const char* ancestor[] = {"", "parent's", "grandparent's", "great grandparent's", "great great grandparent's",
+  const char* ancestor[] = {"",
+                            "parent's",
+                            "grandparent's",
+                            "great grandparent's",
+                            "great great grandparent's",
                             "great great great grandparent's"};
   const char* descendant[] = {"", "child's", "grandchild's", "great grandchild's", "great great grandchild's"};
   const char* ordinal[] = {"", "first", "second", "third", "fourth", "fifth"};
@@ -96,8 +98,8 @@ TEST(CousinCalculatorScreen, BothReadingsForEveryRowAndColumn) {
   // What the descendant's cousin is to You, by row (1 to 4) and column.
   const char* below[5][6] = {
       {},
-      {"", "nephew/niece", "first cousin, once removed", "second cousin, once removed",
-       "third cousin, once removed", "fourth cousin, once removed"},
+      {"", "nephew/niece", "first cousin, once removed", "second cousin, once removed", "third cousin, once removed",
+       "fourth cousin, once removed"},
       {"", "grandchild", "grandnephew/niece", "first cousin, twice removed", "second cousin, twice removed",
        "third cousin, twice removed"},
       {"", "great grandchild", "great grandchild", "great grandnephew/niece", "first cousin, three times removed",
@@ -111,9 +113,8 @@ TEST(CousinCalculatorScreen, BothReadingsForEveryRowAndColumn) {
       Harness h(std::to_string(left) + "<Enter>" + std::to_string(top) + "<Enter>");
       RunOnBlue(h);
       const std::string cousinIs = std::string(ordinal[top]) + " cousin is your";
-      std::vector<std::string> expected = {
-          std::string("Your ") + ancestor[left], cousinIs,
-          std::string(ordinal[top]) + " cousin, " + removal[left] + " removed"};
+      std::vector<std::string> expected = {std::string("Your ") + ancestor[left], cousinIs,
+                                           std::string(ordinal[top]) + " cousin, " + removal[left] + " removed"};
       if (left <= 4) {
         expected.insert(expected.end(), {"", std::string("Your ") + descendant[left], cousinIs, below[left][top]});
       }
@@ -122,8 +123,8 @@ TEST(CousinCalculatorScreen, BothReadingsForEveryRowAndColumn) {
       for (int row = 3; row < bottom; ++row) shown.push_back(Trimmed(h.Text(row, 35, 43)));
       EXPECT_EQ(shown, expected);
       EXPECT_EQ(h.Text(bottom, 34, 45), "╚" + Repeated("═", 43) + "╝");
-      EXPECT_EQ(h.Attr(bottom + 1, 36), 0);      // the shadow under it
-      EXPECT_EQ(h.Attr(bottom + 2, 36), 0x1F);   // and the background below that
+      EXPECT_EQ(h.Attr(bottom + 1, 36), 0);     // the shadow under it
+      EXPECT_EQ(h.Attr(bottom + 2, 36), 0x1F);  // and the background below that
     }
   }
 }
@@ -135,8 +136,8 @@ TEST(CousinCalculatorScreen, AnswerStandsBesideTheSubMenu) {
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(2, 2, 30), "╔════ Relationship Menu ═════╗");
   EXPECT_EQ(h.Attr(6, 3), 0x70);  // the bar on "Main Menu"
-  EXPECT_EQ(AnswerLines(h), (std::vector<std::string>{"Your grandparent's", "second cousin is your",
-                                                       "second cousin, twice removed"}));
+  EXPECT_EQ(AnswerLines(h),
+            (std::vector<std::string>{"Your grandparent's", "second cousin is your", "second cousin, twice removed"}));
   EXPECT_EQ(h.Text(20, 20, 30), "Enter No. of person at left: 2");
 }
 

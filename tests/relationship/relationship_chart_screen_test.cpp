@@ -5,16 +5,14 @@
 #include <string>
 
 #include "relationship/routines.h"
-#include "support/screen_reading.h"
 #include "support/harness.h"
+#include "support/screen_reading.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-RunEnd RunOnBlue(Harness& h) {
-  return OnBlueScreen(h).Run(ShowRelationshipChart);
-}
+RunEnd RunOnBlue(Harness& h) { return OnBlueScreen(h).Run(ShowRelationshipChart); }
 
 TEST(RelationshipChartScreen, AnyKeyClosesThePageAndRestoresTheScreen) {
   for (const char* key : {"<Enter>", "x", "<F1>", "<Esc>"}) {

@@ -230,7 +230,8 @@ TEST_P(GoldenScreen, MatchesItsFile) {
     if (state.shows == Shows::Picture) WriteFile(pictureFile, ScreenSvg(*shown));
     return;
   }
-  const std::string how = "\n(keys: " + state.keys + ")\nIf the new screen is right, run scripts/update-screens and review the diff.";
+  const std::string how =
+      "\n(keys: " + state.keys + ")\nIf the new screen is right, run scripts/update-screens and review the diff.";
   ASSERT_TRUE(fs::exists(screenFile)) << "no golden file " << screenFile << how;
   const std::string expected = ReadFile(screenFile);
   if (expected != actual) {

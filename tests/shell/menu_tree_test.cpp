@@ -14,7 +14,7 @@ TEST(MenuTree, FirstMainMenuHighlightsHelp) {
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   EXPECT_EQ(h.Text(9, 3, 28), "            Help            ");
   EXPECT_EQ(MenuBarRow(h), 9);
-  EXPECT_EQ(h.Attr(9, 2), kMenuAttr);  // the frame keeps the menu colours
+  EXPECT_EQ(h.Attr(9, 2), kMenuAttr);            // the frame keeps the menu colours
   EXPECT_EQ(h.Waits(), std::vector<double>{1});  // the welcome screen
 }
 

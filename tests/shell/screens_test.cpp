@@ -92,7 +92,7 @@ TEST(Quit, NoticeStaysAndTheCursorEndsOnRow22) {
   EXPECT_EQ(h.ui.screen.cursorRow(), 22);
   EXPECT_EQ(h.ui.screen.cursorCol(), 1);
   EXPECT_EQ(h.ui.screen.currentAttr, 0x1F);
-  EXPECT_EQ(h.ui.windows.windowCount, 1);  // not closed
+  EXPECT_EQ(h.ui.windows.windowCount, 1);            // not closed
   EXPECT_TRUE(h.Waits() == std::vector<double>{1});  // nothing awaited after the welcome second
 }
 

@@ -19,7 +19,7 @@ TEST(Tour, EveryItemOnceAndBackToTheMainMenu) {
   Harness h(script.str());
   EXPECT_EQ(h.RunProgram(), RunEnd::WaitingForKey);  // waiting in the main menu
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
-  EXPECT_EQ(h.Attr(10, 3), 0x70);  // the bar on "Quit"
+  EXPECT_EQ(h.Attr(10, 3), 0x70);          // the bar on "Quit"
   EXPECT_EQ(h.ui.windows.windowCount, 1);  // the menu itself
   // The only beep and timed boxes: the welcome screen and the Soundex
   // prefix hint for "van Dyke". A refused answer would add more.

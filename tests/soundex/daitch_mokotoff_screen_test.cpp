@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "soundex/routines.h"
-#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
@@ -57,7 +57,7 @@ TEST(SoundexMenu, FourItemsInItsWindow) {
   EXPECT_EQ(h.Text(5, 2, 30), "║    Daitch-Mokotoff Code    ║");
   EXPECT_EQ(h.Text(6, 2, 30), "║          Main Menu         ║");
   EXPECT_EQ(h.Text(7, 2, 30), "╚════════════════════════════╝");
-  EXPECT_EQ(h.Attr(8, 4), kShadowAttr);   // the shadow's row under the six
+  EXPECT_EQ(h.Attr(8, 4), kShadowAttr);  // the shadow's row under the six
   EXPECT_EQ(h.Attr(9, 4), kBackgroundAttr);
   EXPECT_EQ(MenuBarRow(h), 3);
 }
@@ -132,7 +132,7 @@ TEST(DaitchMokotoffCoder, WindowFollowsTheNumberOfCodes) {
       {"Peters", 2, 5, ""},
       {"Cijack", 6, 6, ""},
       {"Cichocicki", 16, 8, ""},
-      {"Cackcarzaca", 30, 10, ""},          // six rows of codes fill it
+      {"Cackcarzaca", 30, 10, ""},           // six rows of codes fill it
       {"Cacacacaca", 25, 10, "and 7 more"},  // 32
       {"Cichocicki-Cichocki", 25, 10, "and 23 more"},
   };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "soundex/daitch_mokotoff.h"
+#include "text/cp437.h"
 
 namespace stirps {
 namespace {
@@ -111,7 +111,7 @@ TEST(DaitchMokotoff, RecommendedReadings) {
       {"Kai-Uwe", "517000"},
       {"Hans-Christian", "564943"},
       {"CJC", "400000 440000 450000 540000 545000 550000"},  // every reading kept
-      {"Aleš", "084000"},  // every marked letter folded to its base letter
+      {"Aleš", "084000"},                                    // every marked letter folded to its base letter
       {"Dušan", "346000"},
       {"Über", "079000"},
       {"Đorđe", "393000"},
@@ -136,7 +136,7 @@ TEST(DaitchMokotoff, BranchesAndRepeats) {
       {"BHB", "770000"},  // so does H not before a vowel
       {"AI", "000000"},
       {"EU", "100000"},  // EU at the start gives 1
-      {"Ą", "000000"},  // Ą, Ę not coded at the start, silent or 6 elsewhere
+      {"Ą", "000000"},   // Ą, Ę not coded at the start, silent or 6 elsewhere
       {"BĄ", "700000 760000"},
       {"BĄA", "700000"},
       {"BĘC", "740000 750000 764000 765000"},
@@ -147,8 +147,8 @@ TEST(DaitchMokotoff, BranchesAndRepeats) {
 // Capitals, small letters and everything that is no letter: the same code.
 TEST(DaitchMokotoff, LettersAreReadWhateverTheirForm) {
   const std::string codes = Codes("Przemysl");
-  for (const char* name : {"PRZEMYSL", "przemysl", " Przemysl ", "P-r-z-e-m-y-s-l", "Prze1mysl", "Przemyśl",
-                           "PRZEMYŚL", "Przemysł"}) {
+  for (const char* name :
+       {"PRZEMYSL", "przemysl", " Przemysl ", "P-r-z-e-m-y-s-l", "Prze1mysl", "Przemyśl", "PRZEMYŚL", "Przemysł"}) {
     EXPECT_EQ(Codes(name), codes) << name;
   }
   // Code page 437's own letters with marks, and Æ as AE.
@@ -199,8 +199,8 @@ TEST(DaitchMokotoff, ShownName) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"o'brien", "O'brien"}, {" 1smith", "Smith"}, {"éregon", "Éregon"}, {"âlpert", "âlpert"},
-      {"-Müller", "Müller"},  {"123", ""},
+      {"o'brien", "O'brien"}, {" 1smith", "Smith"},  {"éregon", "Éregon"},
+      {"âlpert", "âlpert"},   {"-Müller", "Müller"}, {"123", ""},
   };
   for (const ShownCase& c : cases) {
     EXPECT_EQ(Cp437ToUtf8(DmShownName(Utf8ToCp437(c.typed))), c.shown) << c.typed;

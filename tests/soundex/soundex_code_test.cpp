@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "soundex/soundex_code.h"
 #include "soundex/soundex_coder_page.h"
 #include "soundex/soundex_result_text.h"
 #include "soundex/surname_prefix.h"
+#include "text/cp437.h"
 
 namespace stirps {
 namespace {
@@ -24,27 +24,27 @@ struct Case {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"Robert", "Robert", "R163"},
-      {"Rupert", "Rupert", "R163"},          // other letters, same sounds
-      {"JOHNSON", "JOHNSON", "J525"},        // H is not coded
-      {"Lee", "Lee", "L000"},                // padded
-      {"Ashcraft", "Ashcraft", "A226"},      // H separates S from C
-      {"Honeyman", "Honeyman", "H555"},      // vowels separate equal digits
-      {"Schmidt", "Schmidt", "S530"},        // C joins the first letter S; DT coded once
-      {"Tymczak", "Tymczak", "T522"},        // CZ once, A separates Z from K
-      {"Pfister", "Pfister", "P236"},        // F joins the first letter P
-      {"Gutierrez", "Gutierrez", "G362"},    // RR once
-      {"Jackson", "Jackson", "J250"},        // CKS once, then padded and cut
-      {"Kasnagat", "Kasnagat", "K252"},      // a fourth digit ends the coding
+      {"Rupert", "Rupert", "R163"},        // other letters, same sounds
+      {"JOHNSON", "JOHNSON", "J525"},      // H is not coded
+      {"Lee", "Lee", "L000"},              // padded
+      {"Ashcraft", "Ashcraft", "A226"},    // H separates S from C
+      {"Honeyman", "Honeyman", "H555"},    // vowels separate equal digits
+      {"Schmidt", "Schmidt", "S530"},      // C joins the first letter S; DT coded once
+      {"Tymczak", "Tymczak", "T522"},      // CZ once, A separates Z from K
+      {"Pfister", "Pfister", "P236"},      // F joins the first letter P
+      {"Gutierrez", "Gutierrez", "G362"},  // RR once
+      {"Jackson", "Jackson", "J250"},      // CKS once, then padded and cut
+      {"Kasnagat", "Kasnagat", "K252"},    // a fourth digit ends the coding
       {"A", "A", "A000"},
       {"Bb", "Bb", "B000"},
-      {"o'brien", "O'brien", "O165"},        // the apostrophe is ignored
-      {" 1smith", "Smith", "S530"},          // leading blank and digit removed
-      {"van Dyke", "Van Dyke", "V532"},      // the blank is ignored
+      {"o'brien", "O'brien", "O165"},    // the apostrophe is ignored
+      {" 1smith", "Smith", "S530"},      // leading blank and digit removed
+      {"van Dyke", "Van Dyke", "V532"},  // the blank is ignored
       {"vOn Ax", "VOn Ax", "V520"},
       {"dE la cruz", "DE la cruz", "D426"},
-      {"Mc-Coy", "Mc-Coy", "M200"},          // a hyphen does not separate C from C
-      {"Müller", "Müller", "M460"},          // ü is not a letter: skipped, kept in the name
-      {"Émile", "Mile", "M400"},             // a leading accented letter is removed
+      {"Mc-Coy", "Mc-Coy", "M200"},  // a hyphen does not separate C from C
+      {"Müller", "Müller", "M460"},  // ü is not a letter: skipped, kept in the name
+      {"Émile", "Mile", "M400"},     // a leading accented letter is removed
       {"smith", "Smith", "S530"},
   };
   return cases;
@@ -115,8 +115,8 @@ TEST(HasLetter, OnlyAsciiLettersCount) {
 }
 
 TEST(HasSurnamePrefix, MatchesTheListedPrefixesExactly) {
-  for (const char* name : {"Lee", "Lewis", "LE BLANC", "Dean", "DE la cruz", "Dixon", "DI Marco",
-                           "Des Moines", "Van Dyke", "VAN HORN", "Von Braun", "VON X", "Vanessa"}) {
+  for (const char* name : {"Lee", "Lewis", "LE BLANC", "Dean", "DE la cruz", "Dixon", "DI Marco", "Des Moines",
+                           "Van Dyke", "VAN HORN", "Von Braun", "VON X", "Vanessa"}) {
     EXPECT_TRUE(HasSurnamePrefix(name)) << name;
   }
   for (const char* name : {"VOn Ax", "VaN Dyke", "le", "dE", "L", "D", "Va", "Vo", "Lo", "Smith", "Dlugosz", ""}) {

@@ -5,34 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "soundex/routines.h"
 #include "support/harness.h"
 #include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/toolkit.h"
 
 namespace stirps::testing {
 namespace {
 
-constexpr int kResultRow = 3;    // the result window's text row
+constexpr int kResultRow = 3;  // the result window's text row
 const std::string kToSoundexCoder = "<Up><Up><Up><Up><Up><Enter><Enter>";
 
 // The routine as the menu tree starts it: on a clear blue work area.
-void RunCoder(Toolkit& p, SoundexState& soundex) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  RunSoundexCoder(p, soundex);
+void RunCoder(Toolkit& ui, SoundexState& soundex) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  RunSoundexCoder(ui, soundex);
 }
 
 // The inside of the result window, with the blanks around the sentence.
 std::string ResultInside(const Harness& h) { return h.Text(kResultRow, 35, 43); }
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 
 TEST(SoundexCoder, TheCursorWaitsAfterThePrompt) {
   Harness h;
@@ -45,8 +38,8 @@ TEST(SoundexCoder, LeavesOnlyTheResultWindowOpen) {
   Harness h("Robert<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Robert is R163");
-  EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeat("═", 43) + "╗");
-  EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeat("═", 43) + "╝");
+  EXPECT_EQ(h.Text(2, 34, 45), "╔" + Repeated("═", 43) + "╗");
+  EXPECT_EQ(h.Text(4, 34, 45), "╚" + Repeated("═", 43) + "╝");
   EXPECT_EQ(h.Attr(kResultRow, 50), kResultAttr);
   EXPECT_EQ(h.Text(6, 2, 20), std::string(20, ' '));  // the table window is gone
   EXPECT_EQ(h.Attr(6, 2), kBackgroundAttr);
@@ -69,12 +62,14 @@ struct ProgramCase {
 // menu, whose bar waits on "Main Menu".
 TEST(SoundexCoder, NamesThroughTheWholeProgram) {
   const std::vector<ProgramCase> cases = {
+      // clang-format off
       {"Robert", "Soundex code for Robert is R163", false},
       {"van Dyke", "Soundex code for Van Dyke is V532", true},
       {"vOn Ax", "Soundex code for VOn Ax is V520", false},
       {"o'brien", "Soundex code for O'brien is O165", false},
       {" 1smith", "Soundex code for Smith is S530", false},
       {"dE la cruz", "Soundex code for DE la cruz is D426", true},
+      // clang-format on
       {"Müller", "Soundex code for Müller is M460", false},
   };
   for (const ProgramCase& c : cases) {
@@ -199,10 +194,10 @@ TEST(SoundexCoder, PreviousDigitIsKeptBetweenRuns) {
   Harness h("Robert<Enter>Pfister<Enter>");
   ASSERT_EQ(h.Run(RunCoder), RunEnd::Returned);
   EXPECT_EQ(h.p.soundex.previousDigit, "3");
-  ASSERT_EQ(h.Run([](Program& p) {
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Program& p) {
     CloseWindow(p.ui);  // as the menu tree's PrepareWorkArea would
     RunCoder(p.ui, p.soundex);
-  }), RunEnd::Returned);
+  }));
   EXPECT_EQ(h.p.soundex.previousDigit, "6");
   EXPECT_EQ(Trimmed(ResultInside(h)), "Soundex code for Pfister is P236");
 }

@@ -15,10 +15,10 @@ namespace {
 
 namespace page = soundex_info_page;
 
-void RunInfo(Toolkit& p) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
-  ShowSoundexInfo(p);
+void RunInfo(Toolkit& ui) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
+  ShowSoundexInfo(ui);
 }
 
 // Any one keystroke closes it; an extended key is taken whole, so nothing

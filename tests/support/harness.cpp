@@ -25,7 +25,9 @@ RunEnd Harness::Run(const std::function<void(Toolkit&)>& fn) {
   return Run([&fn](Program& prog) { fn(prog.ui); });
 }
 
-RunEnd Harness::RunProgram() { return Run([](Program& prog) { stirps::RunProgram(prog); }); }
+RunEnd Harness::RunProgram() {
+  return Run([](Program& prog) { stirps::RunProgram(prog); });
+}
 
 std::string Harness::Text(int row, int col, int length) const { return ShownText(ui.screen.image, row, col, length); }
 

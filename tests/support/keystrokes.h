@@ -13,15 +13,13 @@ namespace stirps {
 inline void PrintTo(const Keystroke& k, std::ostream* os) {
   switch (k.kind) {
     case Keystroke::Kind::Character:
-      *os << (k.pasted ? "pasted " : k.literal ? "literal " : "") << (k.folded ? "folded " : "")
-          << static_cast<int>(k.code);
+      *os << (k.pasted    ? "pasted "
+              : k.literal ? "literal "
+                          : "")
+          << (k.folded ? "folded " : "") << static_cast<int>(k.code);
       return;
-    case Keystroke::Kind::Extended:
-      *os << "extended " << static_cast<int>(k.scan);
-      return;
-    case Keystroke::Kind::Unnamed:
-      *os << "unnamed";
-      return;
+    case Keystroke::Kind::Extended: *os << "extended " << static_cast<int>(k.scan); return;
+    case Keystroke::Kind::Unnamed: *os << "unnamed"; return;
     case Keystroke::Kind::Mouse: {
       constexpr const char* kActions[] = {"left click", "right click", "wheel up", "wheel down"};
       *os << kActions[static_cast<int>(k.action())] << " at " << static_cast<int>(k.row) << ","

@@ -13,6 +13,7 @@ struct MarkedLetterCase {
   std::string_view stored;
 };
 
+// clang-format off
 inline constexpr std::array<MarkedLetterCase, 30> kMarkedLetterCases = {{
     // Letters with marks: their base letters, in their case.
     {"Ł", "L"}, {"ł", "l"}, {"Š", "S"}, {"ž", "z"}, {"Ř", "R"}, {"ő", "o"},
@@ -26,5 +27,6 @@ inline constexpr std::array<MarkedLetterCase, 30> kMarkedLetterCases = {{
     {"Þ", "■"}, {"ж", "■"}, {"€", "■"}, {"\xCC\x81", "■"},  // a combining acute on its own
     {"\xC5", "■"},  // ill-formed UTF-8
 }};
+// clang-format on
 
 }  // namespace stirps::testing

@@ -31,6 +31,8 @@ std::string Repeated(const std::string& s, int n) {
   return out;
 }
 
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 int MenuBarRow(const Harness& h) {
   for (int row = 3; row <= 10; ++row) {
     if (h.Attr(row, 3) == kBarAttr) return row;

@@ -34,6 +34,8 @@ std::string Trimmed(const std::string& s);
 // A UTF-8 text padded with blanks to `cells` screen cells.
 std::string Padded(const std::string& utf8, int cells);
 std::string Repeated(const std::string& s, int n);
+// n blanks.
+std::string Blanks(int n);
 
 // A harness whose screen is as the menu tree leaves it for a routine: the
 // blue background, no window but the routine's own.

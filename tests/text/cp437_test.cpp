@@ -2,8 +2,8 @@
 // and the glyphs the screens rely on are the right ones.
 #include <gtest/gtest.h>
 
-#include "text/cp437.h"
 #include "support/marked_letter_cases.h"
+#include "text/cp437.h"
 
 namespace stirps {
 namespace {
@@ -21,8 +21,8 @@ TEST(Cp437, GlyphsUsedOnScreens) {
   struct Case {
     int code;
     const char* utf8;
-  } cases[] = {{17, "◄"}, {25, "↓"}, {179, "│"}, {196, "─"}, {201, "╔"}, {205, "═"},
-               {219, "█"}, {225, "ß"}, {130, "é"}, {164, "ñ"}, {96, "`"}, {127, "⌂"}};
+  } cases[] = {{17, "◄"},  {25, "↓"},  {179, "│"}, {196, "─"}, {201, "╔"}, {205, "═"},
+               {219, "█"}, {225, "ß"}, {130, "é"}, {164, "ñ"}, {96, "`"},  {127, "⌂"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(c.code))), c.utf8) << c.code;
   }
@@ -41,7 +41,9 @@ TEST(Cp437, TypedCharactersOutsideTheCodePage) {
   for (const auto& c : testing::kMarkedLetterCases) {
     EXPECT_EQ(Cp437ToUtf8(Utf8ToCp437(c.typed)), c.stored) << c.typed;
   }
+  // clang-format off
   EXPECT_EQ(Utf8ToCp437("Łódź"), "L\xA2" "dz");
+  // clang-format on
   EXPECT_TRUE(ReadTypedCharacter(U'Ł').folded);
   EXPECT_FALSE(ReadTypedCharacter(U'ä').folded);
   EXPECT_FALSE(ReadTypedCharacter(U'€').folded);
@@ -51,6 +53,7 @@ TEST(Cp437, CharactersWithoutABaseLetterBecomeTheStandIn) {
   struct Case {
     std::string utf8, codes;
   } cases[] = {
+      // clang-format off
       {"a€b😀c", "a\xFE" "b\xFE" "c"},
       {"§¶•", "\x15\x14\x07"},  // glyphs of control codes keep those codes
       {"x\xC3", "x\xFE"},        // cut short at the end
@@ -60,6 +63,7 @@ TEST(Cp437, CharactersWithoutABaseLetterBecomeTheStandIn) {
       {"\xED\xA0\x80", "\xFE\xFE\xFE"},  // nor is a surrogate
       {"\xF4\x90\x80\x80", "\xFE\xFE\xFE\xFE"},  // nor anything past U+10FFFF
       {"\xF0\x9F\x98", "\xFE"},    // the start of a character, cut short, is one
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.codes) << c.utf8;
 }

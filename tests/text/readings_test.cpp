@@ -15,8 +15,13 @@ TEST(Readings, Text) {
   struct Case {
     std::string entry, text;
   } cases[] = {
-      {"  \tSmith", "Smith"},    {"Smith, John", "Smith"}, {"Van Dyke  ", "Van Dyke  "},
-      {"\"Smith, Jr\" x", "Smith, Jr"}, {"  \"open", "open"}, {",x", ""}, {"", ""},
+      {"  \tSmith", "Smith"},
+      {"Smith, John", "Smith"},
+      {"Van Dyke  ", "Van Dyke  "},
+      {"\"Smith, Jr\" x", "Smith, Jr"},
+      {"  \"open", "open"},
+      {",x", ""},
+      {"", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextReading(c.entry), c.text) << c.entry;
@@ -29,9 +34,10 @@ TEST(Readings, Number) {
     std::string entry;
     double value;
   } cases[] = {
-      {"12", 12},     {"  12", 12},   {"3rd", 3},    {"x", 0},      {"", 0},      {"1,5", 1},
-      {"-7", -7},     {"+4", 4},      {"2.5", 2.5},  {".5", 0.5},   {"1.2.3", 1.2}, {"1e3", 1},
-      {"- 5", 0},     {"1 2", 1},     {"16777215", 16777215},       {"0012", 12},
+      {"12", 12},     {"  12", 12}, {"3rd", 3}, {"x", 0},     {"", 0},
+      {"1,5", 1},     {"-7", -7},   {"+4", 4},  {"2.5", 2.5}, {".5", 0.5},
+      {"1.2.3", 1.2}, {"1e3", 1},   {"- 5", 0}, {"1 2", 1},   {"16777215", 16777215},
+      {"0012", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberReading(c.entry), c.value) << c.entry;
   EXPECT_TRUE(std::isinf(NumberReading(std::string(400, '9'))));
@@ -48,8 +54,8 @@ TEST(NumberText, LeadingBlankForTheSign) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{12, " 12"}, {0, " 0"}, {-3, "-3"}, {16777215, " 16777215"}, {1118481, " 1118481"},
-               {2.5, " 2.5"}, {-0.0, " 0"}, {1e15, " 1e+15"}};
+  } cases[] = {{12, " 12"},           {0, " 0"},     {-3, "-3"},   {16777215, " 16777215"},
+               {1118481, " 1118481"}, {2.5, " 2.5"}, {-0.0, " 0"}, {1e15, " 1e+15"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 

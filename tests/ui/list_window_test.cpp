@@ -31,8 +31,9 @@ class ListWindowTest : public ::testing::Test {
     h.Keys(keys);
     int chosen = -1;
     const RunEnd end = h.Run([&](Toolkit& ui) {
-      chosen = ChooseFromList(ui, {.title = " Title ", .footer = " Footer ", .heading = heading, .items = items,
-                                   .notes = notes, .row = 2}, first);
+      chosen = ChooseFromList(
+          ui, {.title = " Title ", .footer = " Footer ", .heading = heading, .items = items, .notes = notes, .row = 2},
+          first);
     });
     return end == RunEnd::Returned ? chosen : -1;
   }
@@ -130,7 +131,7 @@ TEST_F(ListWindowTest, TheMouseChoosesAndScrollsAsTheKeysDo) {
     int first, chosen;
   } cases[] = {
       {"<Click 7,35>", 1, 3},
-      {"<Click 5,30>", 25, 9},    // items 9 to 25 in view
+      {"<Click 5,30>", 25, 9},  // items 9 to 25 in view
       {"<Click 21,48>", 25, 25},
       {"<Click 3,35><Click 23,35><Click 5,29><Click 5,49><Click 4,35><Enter>", 1, 1},  // no item there
       {"<WheelUp><Enter>", 1, 30},

@@ -56,6 +56,7 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, KeysMoveTheBar) {
   const Case cases[] = {
+      // clang-format off
       {"<Enter>", 0, 7},          {"<Enter>", 3, 3},         {"<Up><Enter>", 1, 8},
       {"<Down><Enter>", 8, 1},    {"<Left><Enter>", 4, 3},   {"<Right><Enter>", 4, 5},
       {"-<Enter>", 4, 3},         {"+<Enter>", 4, 5},        {"8<Enter>", 4, 3},
@@ -63,6 +64,7 @@ TEST_F(MenuTest, KeysMoveTheBar) {
       {"P<Enter>", 4, 5},         {"p<Enter>", 4, 4},
       {"<Home><End><PgDn><Tab>x<F1><Enter>", 4, 4},
   };
+  // clang-format on
   ExpectChoices(cases);
 }
 
@@ -76,7 +78,7 @@ TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
       {"♪<Enter>", 4, 4},               // the glyph of 13 is no Enter
       {"←<Enter>", 4, 4},               // nor that of 27 an Esc
       {"<Unknown><Shift-Tab><Centre><Ctrl-Up><Enter>", 4, 4},
-      {"<Shift-Down><Enter>", 4, 5},    // Shift with an arrow is the arrow
+      {"<Shift-Down><Enter>", 4, 5},  // Shift with an arrow is the arrow
   };
   ExpectChoices(cases);
 }
@@ -87,6 +89,7 @@ TEST_F(MenuTest, PastedTextAndLookAlikesDoNothing) {
 // the character of a menu key; an entry keeps H as the letter and Up as 0.
 TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
   const Case cases[] = {
+      // clang-format off
       {"H<Enter>", 4, 3},
       {"<Up><Enter>", 4, 3},
       {"<Alt-x><Enter>", 4, 3},   // scan code 45, "-"
@@ -94,11 +97,12 @@ TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
       {"<Alt-m><Enter>", 4, 5},   // 50, "2"
       {"<Alt-]>", 4, 0},          // 27, Esc
   };
+  // clang-format on
   ExpectChoices(cases);
 
   Harness entry("H<Up><Enter>");
   std::string typed;
-  ASSERT_EQ(entry.Run([&](Toolkit& p) { typed = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(entry.Run([&](Toolkit& ui) { typed = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(typed, std::string("H\0", 2));
 }
 
@@ -108,16 +112,28 @@ TEST_F(MenuTest, AnExtendedKeyIsMatchedByItsScanCodeCharacterAlone) {
 // as the arrows do; a right click is Esc.
 TEST_F(MenuTest, TheMouseChoosesAsTheKeysDo) {
   const Case cases[] = {
-      {"<Click 5,17>", 4, 3},          {"<Click 5,3>", 7, 3},          {"<Click 5,30>", 1, 3},
-      {"<Click 3,10>", 4, 1},          {"<Click 10,10>", 4, 8},        {"<Click 6,17>", 4, 4},
-      {"<Click 5,2><Enter>", 4, 4},    {"<Click 5,31><Enter>", 4, 4},  // the frame
-      {"<Click 2,10><Enter>", 4, 4},   {"<Click 11,10><Enter>", 4, 4},
-      {"<Click 5,32><Enter>", 4, 4},   {"<Click 5,50><Enter>", 4, 4},  // the shadow, the screen beyond
-      {"<Click 5,255><Enter>", 4, 4},  {"<Click 25,80><Enter>", 4, 4},
-      {"<WheelDown><Enter>", 4, 5},    {"<WheelUp><Enter>", 4, 3},     {"<WheelDown 20,70><Enter>", 4, 5},
-      {"<WheelUp><Enter>", 1, 8},      {"<WheelDown><Enter>", 8, 1},
+      {"<Click 5,17>", 4, 3},
+      {"<Click 5,3>", 7, 3},
+      {"<Click 5,30>", 1, 3},
+      {"<Click 3,10>", 4, 1},
+      {"<Click 10,10>", 4, 8},
+      {"<Click 6,17>", 4, 4},
+      {"<Click 5,2><Enter>", 4, 4},
+      {"<Click 5,31><Enter>", 4, 4},  // the frame
+      {"<Click 2,10><Enter>", 4, 4},
+      {"<Click 11,10><Enter>", 4, 4},
+      {"<Click 5,32><Enter>", 4, 4},
+      {"<Click 5,50><Enter>", 4, 4},  // the shadow, the screen beyond
+      {"<Click 5,255><Enter>", 4, 4},
+      {"<Click 25,80><Enter>", 4, 4},
+      {"<WheelDown><Enter>", 4, 5},
+      {"<WheelUp><Enter>", 4, 3},
+      {"<WheelDown 20,70><Enter>", 4, 5},
+      {"<WheelUp><Enter>", 1, 8},
+      {"<WheelDown><Enter>", 8, 1},
       {"<WheelDown><WheelDown><Click 3,10>", 4, 1},
-      {"<RightClick 5,17>", 4, 0},     {"<RightClick 25,80>", 4, 0},
+      {"<RightClick 5,17>", 4, 0},
+      {"<RightClick 25,80>", 4, 0},
   };
   ExpectChoices(cases);
 }
@@ -137,15 +153,15 @@ TEST_F(MenuTest, AClickLeavesTheBarWhereArrowsAndEnterWould) {
 // 17 - L div 2.
 TEST_F(MenuTest, TheCursorStandsOnTheHighlightedItem) {
   MenuSettings& m = h.ui.menu;
-  m.menuItems[1] = "Ab";                    // column 16
-  m.menuItems[2] = "Soundex Information ";  // 7
+  m.menuItems[1] = "Ab";                            // column 16
+  m.menuItems[2] = "Soundex Information ";          // 7
   m.menuItems[3] = "Land Measurement Conversions";  // 3
   struct Row {
     const char* keys;
     int in, row, col;
   } rows[] = {
-      {"", 1, 3, 16},          {"<Down>", 1, 4, 7},  {"<Down><Down>", 1, 5, 3}, {"<WheelDown>", 2, 5, 3},
-      {"<Up>", 1, 10, 14},     {"x", 3, 5, 3},
+      {"", 1, 3, 16},           {"<Down>", 1, 4, 7}, {"<Down><Down>", 1, 5, 3},
+      {"<WheelDown>", 2, 5, 3}, {"<Up>", 1, 10, 14}, {"x", 3, 5, 3},
   };
   for (const Row& r : rows) {
     h.Keys(r.keys);
@@ -168,7 +184,10 @@ TEST_F(MenuTest, BesideAnAnswerTheCursorStandsOnItUntilTheBarMoves) {
     const char* keys;
     int row, col;
   } rows[] = {
-      {"", 4, 44}, {"x", 4, 44}, {"<Down>", 10, 14}, {"<Down><Up>", 9, 14},
+      {"", 4, 44},
+      {"x", 4, 44},
+      {"<Down>", 10, 14},
+      {"<Down><Up>", 9, 14},
   };
   for (const Row& r : rows) {
     h.Keys(r.keys);

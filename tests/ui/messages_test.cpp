@@ -14,12 +14,12 @@
 namespace stirps::testing {
 namespace {
 
-void BlueWithText(Toolkit& p) {
-  p.screen.SetColours(15, 1);
-  p.screen.Clear();
+void BlueWithText(Toolkit& ui) {
+  ui.screen.SetColours(15, 1);
+  ui.screen.Clear();
   for (int row = 1; row <= 25; ++row) {
-    p.screen.Locate(row, 1);
-    p.screen.Print("background text on row " + std::to_string(row));
+    ui.screen.Locate(row, 1);
+    ui.screen.Print("background text on row " + std::to_string(row));
   }
 }
 
@@ -83,10 +83,14 @@ TEST(MessageBoxes, KeysTypedDuringTheWaitStayQueued) {
   EXPECT_EQ(h.console.keysLeft(), 1u);
 }
 
+// A page's window for PauseForKey's footer, whose bottom frame is row 22.
+constexpr WindowPlace kPageWindow{.row = 2, .col = 9, .height = 21, .width = 61};
+constexpr WindowLook kPageLook{.attr = FNattr(14, 0), .frame = Frame::Single, .opening = Opening::AtOnce};
+
 TEST(PauseForKey, FooterAndExactlyOneKeystroke) {
   Harness h("<F5>z");
-  OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
-  ASSERT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned);
+  OpenWindow(h.ui, kPageWindow, kPageLook);
+  ASSERT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(22, 27, 25), " Press ENTER to Continue ");
   EXPECT_EQ(h.console.keysLeft(), 1u);  // the whole of F5 was taken, "z" is left
   // While it waited, the cursor stood hidden on the footer's first letter.
@@ -103,28 +107,37 @@ TEST(PauseForKey, AnyKeystrokeOrALeftClickButPastedText) {
     const char* keys;
     std::size_t left;  // keys left after the wait
   } cases[] = {
-      {"<Alt-P>z", 1},  {"<Shift-Tab>z", 1}, {"<Centre>z", 1}, {"<Ctrl-F5>z", 1},
-      {"<Unknown>z", 1}, {"<Alt-Enter>z", 1}, {"♪z", 1},
+      {"<Alt-P>z", 1},
+      {"<Shift-Tab>z", 1},
+      {"<Centre>z", 1},
+      {"<Ctrl-F5>z", 1},
+      {"<Unknown>z", 1},
+      {"<Alt-Enter>z", 1},
+      {"♪z", 1},
       {"<Paste>Smith<Enter>Jones</Paste><Esc>z", 1},
-      {"<Click 12,40>z", 1}, {"<Click 1,1>z", 1}, {"<Click 25,255>z", 1},  // anywhere, even far off the screen
+      {"<Click 12,40>z", 1},
+      {"<Click 1,1>z", 1},
+      {"<Click 25,255>z", 1},  // anywhere, even far off the screen
       {"<WheelUp><WheelDown><RightClick 12,40>z", 0},
   };
   for (const auto& c : cases) {
     Harness h(c.keys);
-    OpenWindow(h.ui, 2, 9, 21, 61, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::AtOnce);
-    EXPECT_EQ(h.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
+    OpenWindow(h.ui, kPageWindow, kPageLook);
+    EXPECT_EQ(h.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::Returned) << c.keys;
     EXPECT_EQ(h.console.keysLeft(), c.left) << c.keys;
   }
   Harness pasteOnly("<Paste>Smith</Paste>");
-  EXPECT_EQ(pasteOnly.Run([](Toolkit& p) { PauseForKey(p, " Press ENTER to Continue "); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(pasteOnly.Run([](Toolkit& ui) { PauseForKey(ui, " Press ENTER to Continue "); }), RunEnd::WaitingForKey);
 }
 
 TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
   Harness h;
   BlueWithText(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
-  OpenWindow(h.ui, 2, 41, 4, 36, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45},
+             {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
+  OpenWindow(h.ui, {.row = 2, .col = 41, .height = 4, .width = 36},
+             {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
   h.ui.work = {19, 2, -1, -1};
   PrepareWorkArea(h.ui);
   EXPECT_EQ(h.ui.windows.windowCount, 0);
@@ -143,7 +156,8 @@ TEST(WorkArea, ClosesFlaggedWindowsAndBlanksThePanelArea) {
 TEST(WorkArea, FlagsOtherThanMinusOneCloseNothing) {
   for (int flag : {0, 1}) {
     Harness h;
-    OpenWindow(h.ui, 2, 34, 3, 45, FNattr(14, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+    OpenWindow(h.ui, {.row = 2, .col = 34, .height = 3, .width = 45},
+               {.attr = FNattr(14, 0), .opening = Opening::AtOnce});
     h.ui.work = {2, 0, flag, flag};
     PrepareWorkArea(h.ui);
     EXPECT_EQ(h.ui.windows.windowCount, 1);

@@ -3,25 +3,20 @@
 
 #include <string>
 
-#include "text/cp437.h"
 #include "support/harness.h"
 #include "support/marked_letter_cases.h"
+#include "support/screen_reading.h"
+#include "text/cp437.h"
 #include "ui/input_panel.h"
 #include "ui/line_editor.h"
 
 namespace stirps::testing {
 namespace {
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 std::string Typed(std::string_view keys) {
   Harness h(keys);
   std::string entry;
-  EXPECT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned) << keys;
+  EXPECT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned) << keys;
   return entry;
 }
 
@@ -34,18 +29,20 @@ TEST(LineEditor, EditingKeys) {
       {"Smiht<Bksp><Bksp>th<Enter>", "Smith"},
       {"Smiht<Left><Left>th<Enter>", "Smith"},
       {"Smiht<Shift-Left><Left>th<Enter>", "Smith"},
-      {"<Bksp><Bksp>ab<Enter>", "ab"},       // Backspace on an empty entry does nothing
+      {"<Bksp><Bksp>ab<Enter>", "ab"},  // Backspace on an empty entry does nothing
       {"wrong<Esc>right<Enter>", "right"},
       {"a<Up>b<Enter>", std::string("a\0b", 3)},  // other extended keys are stored as 0
       {"a<F1><Del><Enter>", std::string("a\0\0", 3)},
       {"Smith<Alt-x><Enter>", std::string("Smith\0", 6)},  // Alt is no Esc
-      {"1<Unknown>2<Enter>", "12"},          // a sequence that names no key is passed over
+      {"1<Unknown>2<Enter>", "12"},                        // a sequence that names no key is passed over
       {"Sm<Click 13,40><RightClick 3,3><WheelUp><WheelDown 13,20>ith<Enter>", "Smith"},  // so is the mouse
-      {"a<Tab>b\x03<Enter>", "a\tb\x03"},   // control keys are kept as their codes
+      {"a<Tab>b\x03<Enter>", "a\tb\x03"},  // control keys are kept as their codes
       {"<Tab>15<Enter>", "\t15"},
       {"é<Enter>", "\x82"},
+      // clang-format off
       {"1€2<Enter>", "1\xFE" "2"},          // not in the code page: the stand-in
       {"1Ø2<Enter>", "1O2"},                 // a letter with a mark the page lacks: its base letter
+      // clang-format on
       {"日本<Enter>", "\xFE\xFE"},
       {"§¶•♪◘←<Enter>", "\x15\x14\x07\x0D\x08\x1B"},  // glyphs of control codes are text, not keys
       {"Sm<Paste>ith</Paste><Enter>", "Smith"},
@@ -73,7 +70,7 @@ TEST(LineEditor, AnEntryOfNumbersKeepsMarkedLettersAsStandIns) {
     Harness h(keys);
     h.ui.screen.Locate(13, 20);
     std::string entry;
-    ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight, MarkedLetters::kAsStandIns); }),
+    ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight, MarkedLetters::kAsStandIns); }),
               RunEnd::Returned);
     EXPECT_EQ(Cp437ToUtf8(entry), "1■ä■■■") << keys;
     EXPECT_EQ(h.Text(13, 20, 6), "1■ä■■■");
@@ -83,7 +80,7 @@ TEST(LineEditor, AnEntryOfNumbersKeepsMarkedLettersAsStandIns) {
 TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
   Harness h(std::string(255, 'x') + "y<F1><Bksp>z<Enter>");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(254, 'x') + "z");
   EXPECT_EQ(h.Beeps(), 2);  // y and F1
 }
@@ -91,7 +88,7 @@ TEST(LineEditor, The256thKeyBeepsAndIsIgnored) {
 TEST(LineEditor, ALongPasteBeepsOnceWhereItStops) {
   Harness h(std::string(250, 'x') + "<Paste>" + std::string(20, 'p') + "</Paste>q<Enter>");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(entry, std::string(250, 'x') + std::string(5, 'p'));
   EXPECT_EQ(h.Beeps(), 2);  // the paste once, then q
 }
@@ -100,7 +97,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
   Harness h("ab<Bksp>cd<Enter>");
   h.ui.screen.SetColours(15, 4);
   h.ui.screen.Locate(13, 20);
-  ASSERT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::Returned);
   EXPECT_EQ(h.Text(13, 20, 4), "acd ");
   EXPECT_EQ(h.Attr(13, 21), 0x4F);
   EXPECT_EQ(h.ui.screen.cursorRow(), 14);
@@ -111,7 +108,7 @@ TEST(LineEditor, EchoesInCurrentColoursAndEndsOnTheNextLine) {
 TEST(LineEditor, ControlKeysAndStandInsShowAsGlyphs) {
   Harness h("<Tab>\x01€§<Alt-x>");
   h.ui.screen.Locate(13, 20);
-  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(h.Text(13, 20, 6), "○☺■§  ");
 }
 
@@ -125,7 +122,7 @@ struct TenCellField {
     h.ui.screen.Locate(13, 51);
   }
   RunEnd Type() {
-    return h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); });
+    return h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); });
   }
 };
 
@@ -155,10 +152,10 @@ TEST(LineEditor, EscClearsAScrolledField) {
 TEST(LineEditor, TheMouseLeavesTheEntryAsItWas) {
   Harness typed("ab");
   typed.ui.screen.Locate(13, 32);
-  ASSERT_EQ(typed.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  ASSERT_EQ(typed.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   Harness clicked("ab<Click 13,32><Click 13,40><RightClick 13,33><WheelUp><WheelDown>");
   clicked.ui.screen.Locate(13, 32);
-  ASSERT_EQ(clicked.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  ASSERT_EQ(clicked.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_EQ(clicked.console.lastShown().cells, typed.console.lastShown().cells);
   EXPECT_TRUE(clicked.console.lastShown().cursorVisible);
   EXPECT_EQ(clicked.console.lastShown().cursorCol, 34);
@@ -167,7 +164,7 @@ TEST(LineEditor, TheMouseLeavesTheEntryAsItWas) {
 TEST(LineEditor, CursorShowsWhileTyping) {
   Harness h("ab");
   h.ui.screen.Locate(13, 32);
-  EXPECT_EQ(h.Run([](Toolkit& p) { ReadEntry(p, kPanelInsideRight); }), RunEnd::WaitingForKey);
+  EXPECT_EQ(h.Run([](Toolkit& ui) { ReadEntry(ui, kPanelInsideRight); }), RunEnd::WaitingForKey);
   EXPECT_TRUE(h.console.lastShown().cursorVisible);
   EXPECT_EQ(h.console.lastShown().cursorCol, 34);
 }
@@ -179,7 +176,7 @@ TEST(InputPanel, FrameShadowAndColours) {
   h.ui.work.panelTop = 12;
   h.ui.work.panelLines = 2;
   DrawInputPanel(h.ui);
-  EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeat("═", 42) + "╗");
+  EXPECT_EQ(h.Text(12, 18, 44), "╔" + Repeated("═", 42) + "╗");
   EXPECT_EQ(h.Text(13, 18, 44), "║" + std::string(42, ' ') + "║");
   EXPECT_EQ(h.Text(15, 18, 1), "╚");
   EXPECT_EQ(h.Text(15, 61, 1), "╝");
@@ -188,7 +185,7 @@ TEST(InputPanel, FrameShadowAndColours) {
     EXPECT_EQ(h.Text(row, 62, 2), "██") << row;
     EXPECT_EQ(h.Attr(row, 62), 0x10);
   }
-  EXPECT_EQ(h.Text(16, 19, 44), Repeat("█", 44));
+  EXPECT_EQ(h.Text(16, 19, 44), Repeated("█", 44));
   EXPECT_EQ(h.Text(12, 64, 1), " ");  // nothing beyond the shadow
   EXPECT_EQ(h.Attr(12, 62), 0x1F);
   EXPECT_EQ(h.ui.screen.currentAttr, 0x4F);
@@ -200,7 +197,7 @@ TEST(InputPanel, PromptBlanksTheLineAndReadsAfterThePrompt) {
   h.ui.screen.Locate(13, 20);
   h.ui.screen.Print("old entry that is long");
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, "Smith");
   EXPECT_EQ(h.Text(13, 20, 25), "Enter name: Smith        ");
 }
@@ -221,7 +218,7 @@ TEST(InputPanel, ALongEntryIsKeptWholeAndNeverLeavesThePanel) {
   DrawInputPanel(h.ui);
   const ScreenImage before = h.ui.screen.image;
   std::string entry;
-  ASSERT_EQ(h.Run([&](Toolkit& p) { entry = PromptForEntry(p, 13, 37, "Enter name: "_cp); }), RunEnd::Returned);
+  ASSERT_EQ(h.Run([&](Toolkit& ui) { entry = PromptForEntry(ui, 13, "Enter name: "_cp); }), RunEnd::Returned);
   EXPECT_EQ(entry, typed);
   EXPECT_EQ(h.Text(13, 20, 42), "Enter name: ◄" + typed.substr(typed.size() - 27) + " ║");
   // Nothing outside columns 19 to 60 of the row has changed.
@@ -243,10 +240,10 @@ namespace {
 TEST(InputPanel, AskingAgainClearsALongEarlierEntry) {
   Harness h(std::string(40, '7') + "<Enter>5<Enter>");
   h.ui.screen.SetColours(15, 4);
-  ASSERT_EQ(h.Run([](Toolkit& p) {
-    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
-    PromptForEntry(p, 13, 38, "Day of month (date): "_cp);
-  }), RunEnd::Returned);
+  ASSERT_EQ(RunEnd::Returned, h.Run([](Toolkit& ui) {
+    PromptForEntry(ui, 13, "Day of month (date): "_cp);
+    PromptForEntry(ui, 13, "Day of month (date): "_cp);
+  }));
   EXPECT_EQ(h.Text(13, 20, 41), "Day of month (date): 5                   ");
 }
 

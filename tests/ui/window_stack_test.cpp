@@ -2,8 +2,8 @@
 // text operations land where their arithmetic says.
 #include <gtest/gtest.h>
 
-#include "text/cp437.h"
 #include "support/harness.h"
+#include "text/cp437.h"
 #include "ui/attr.h"
 #include "ui/direct_writers.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 // A screen where every cell differs from its neighbours, so any cell put
 // back in the wrong place shows.
-void FillPattern(Toolkit& p) {
+void FillPattern(Toolkit& ui) {
   for (int i = 0; i < kScreenCells; ++i) {
-    p.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
-                                                         static_cast<std::uint8_t>(i % 251)};
+    ui.screen.image.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(33 + i % 90),
+                                                          static_cast<std::uint8_t>(i % 251)};
   }
 }
 
@@ -46,7 +46,8 @@ TEST(Windows, ShadowedWindowRestoresEveryCoveredCell) {
     Harness h;
     FillPattern(h.ui);
     const ScreenImage before = h.ui.screen.image;
-    OpenWindow(h.ui, 5, 10, 6, 20, FNattr(14, 0), Frame::Double, static_cast<Shadow>(shadow), Opening::Explode);
+    OpenWindow(h.ui, {.row = 5, .col = 10, .height = 6, .width = 20},
+               {.attr = FNattr(14, 0), .shadow = static_cast<Shadow>(shadow)});
     PrintInWindow(h.ui, 1, 2, "text in it");
     EXPECT_NE(h.ui.screen.image.cells, before.cells);
     CloseWindow(h.ui);
@@ -60,7 +61,8 @@ TEST(Windows, RightShadowCoversTwoColumnsAndARowOffsetByOne) {
   Harness h;
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, {.row = 2, .col = 2, .height = 10, .width = 30},
+             {.attr = FNattr(15, 0), .shadow = Shadow::Right, .opening = Opening::AtOnce});
   EXPECT_EQ(h.ui.screen.image.At(2, 32), before.At(2, 32));  // the window's own top row has no shadow
   for (int row = 3; row <= 11; ++row) {
     EXPECT_EQ(h.ui.screen.image.At(row, 32), (Cell{' ', 0}));
@@ -77,11 +79,11 @@ TEST(Windows, NestedWindowsCloseStepByStep) {
   Harness h;
   FillPattern(h.ui);
   std::vector<ScreenImage> states{h.ui.screen.image};
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::Explode);
+  OpenWindow(h.ui, {.row = 2, .col = 2, .height = 10, .width = 30}, {.attr = FNattr(15, 0)});
   states.push_back(h.ui.screen.image);
-  OpenWindow(h.ui, 5, 20, 12, 40, FNattr(14, 0), Frame::Single, Shadow::Right, Opening::Explode);
+  OpenWindow(h.ui, {.row = 5, .col = 20, .height = 12, .width = 40}, {.attr = FNattr(14, 0), .frame = Frame::Single});
   states.push_back(h.ui.screen.image);
-  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::Explode);
+  OpenWindow(h.ui, {.row = 21, .col = 21, .height = 3, .width = 38}, {.attr = FNattr(15, 6)});
   for (int i = 2; i >= 0; --i) {
     CloseWindow(h.ui);
     EXPECT_EQ(h.ui.screen.image.cells, states[static_cast<std::size_t>(i)].cells) << i;
@@ -92,10 +94,10 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
   Harness h;
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  OpenWindow(h.ui, 5, 5, 2, 10, FNattr(15, 4), Frame::Double, Shadow::Right, Opening::Explode);
+  OpenWindow(h.ui, {.row = 5, .col = 5, .height = 2, .width = 10}, {.attr = FNattr(15, 4)});
   EXPECT_EQ(h.ui.screen.image.At(5, 5), before.At(5, 5));  // no box
-  EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));   // shadow beside
-  EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));    // shadow below
+  EXPECT_EQ(h.ui.screen.image.At(6, 15), (Cell{' ', 0}));  // shadow beside
+  EXPECT_EQ(h.ui.screen.image.At(7, 7), (Cell{' ', 0}));   // shadow below
   PrintInWindow(h.ui, 0, 1, "ab");
   EXPECT_EQ(h.Text(5, 6, 2), "ab");
   CloseWindow(h.ui);
@@ -104,12 +106,14 @@ TEST(Windows, TwoRowWindowDrawsOnlyItsShadow) {
 
 TEST(Windows, CentringAndLabels) {
   Harness h;
-  OpenWindow(h.ui, 21, 21, 3, 38, FNattr(15, 6), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, {.row = 21, .col = 21, .height = 3, .width = 38},
+             {.attr = FNattr(15, 6), .opening = Opening::AtOnce});
   CentreInWindow(h.ui, 1, "That is an invalid date. Try again."_cp);
   EXPECT_EQ(h.Text(22, 23, 35), "That is an invalid date. Try again.");
   CloseWindow(h.ui);
 
-  OpenWindow(h.ui, 2, 2, 10, 30, FNattr(15, 0), Frame::Double, Shadow::Right, Opening::AtOnce);
+  OpenWindow(h.ui, {.row = 2, .col = 2, .height = 10, .width = 30},
+             {.attr = FNattr(15, 0), .opening = Opening::AtOnce});
   LabelWindow(h.ui, Label::TopCentre, "═ Move Cursor, Press ENTER "_cp);
   EXPECT_EQ(h.Text(2, 2, 30), "╔═ Move Cursor, Press ENTER ═╗");
   LabelWindow(h.ui, Label::BottomCentre, " Footer "_cp);
@@ -131,9 +135,8 @@ TEST(Windows, FrameStyles) {
     const char* top;
     const char* middle;
     const char* bottom;
-  } cases[] = {{1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"}, {3, "╓─╖", "║ ║", "╙─╜"},
-               {4, "╒═╕", "│ │", "╘═╛"}, {5, "◄═╗", "║ ║", "╚═╝"}, {0, "   ", "   ", "   "},
-               {9, "   ", "   ", "   "}};
+  } cases[] = {{1, "┌─┐", "│ │", "└─┘"}, {2, "╔═╗", "║ ║", "╚═╝"}, {3, "╓─╖", "║ ║", "╙─╜"}, {4, "╒═╕", "│ │", "╘═╛"},
+               {5, "◄═╗", "║ ║", "╚═╝"}, {0, "   ", "   ", "   "}, {9, "   ", "   ", "   "}};
   for (const auto& c : cases) {
     Harness h;
     DrawBox(h.ui.screen, 1, 1, 3, 3, FNattr(15, 1), static_cast<Frame>(c.frame));
@@ -150,8 +153,8 @@ TEST(Windows, AnimationStepsFollowTheWindowShape) {
   } cases[] = {{23, 78, 4}, {21, 40, 2}, {3, 38, 4}};
   for (const auto& c : cases) {
     FrameRecorder console;
-    Toolkit p(console);
-    OpenWindow(p, 2, 1, c.height, c.width, 0x4F, Frame::Double, Shadow::None, Opening::Explode);
+    Toolkit ui(console);
+    OpenWindow(ui, {.row = 2, .col = 1, .height = c.height, .width = c.width}, {.attr = 0x4F, .shadow = Shadow::None});
     ASSERT_GE(console.frames.size(), 2u);
     const int middle = 2 + c.height / 2;
     // The last frame is the window itself; sides move sideStep per frame
@@ -190,8 +193,8 @@ TEST(Windows, WithoutAnimationOnlyTheFinishedWindowIsShown) {
     Toolkit a(stepped), b(unseen);
     FillPattern(a);
     FillPattern(b);
-    OpenWindow(a, c.row, c.col, c.height, c.width, 0x4F, c.frame, c.shadow, Opening::Explode);
-    OpenWindow(b, c.row, c.col, c.height, c.width, 0x4F, c.frame, c.shadow, Opening::Explode);
+    OpenWindow(a, {c.row, c.col, c.height, c.width}, {.attr = 0x4F, .frame = c.frame, .shadow = c.shadow});
+    OpenWindow(b, {c.row, c.col, c.height, c.width}, {.attr = 0x4F, .frame = c.frame, .shadow = c.shadow});
     EXPECT_EQ(unseen.frames.size(), 1u);
     EXPECT_TRUE(a.screen.image.cells == b.screen.image.cells);
     EXPECT_TRUE(unseen.frames.back().cells == stepped.frames.back().cells);
@@ -211,10 +214,14 @@ TEST(Windows, CloseWithNothingOpenSaysSo) {
 
 TEST(Windows, NoRoomIsRefusedWithoutTouchingAnything) {
   Harness h;
-  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  // Plain windows, opened at once, filling the table and then the pool.
+  constexpr WindowLook kPlain{.attr = 0x07, .frame = Frame::Single, .shadow = Shadow::None, .opening = Opening::AtOnce};
+  constexpr WindowPlace kSmall{.row = 1, .col = 1, .height = 3, .width = 3};
+  constexpr WindowPlace kWholeScreen{.row = 1, .col = 1, .height = 25, .width = 80};
+  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(OpenWindow(h.ui, kSmall, kPlain));
   FillPattern(h.ui);
   const ScreenImage before = h.ui.screen.image;
-  EXPECT_FALSE(OpenWindow(h.ui, 2, 2, 5, 5, 0x4F, Frame::Single, Shadow::Right, Opening::Explode));
+  EXPECT_FALSE(OpenWindow(h.ui, {.row = 2, .col = 2, .height = 5, .width = 5}, {.attr = 0x4F, .frame = Frame::Single}));
   PrintInWindow(h.ui, 1, 1, "lost");
   EXPECT_EQ(h.ui.screen.image.cells, before.cells);
   EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows);
@@ -224,11 +231,11 @@ TEST(Windows, NoRoomIsRefusedWithoutTouchingAnything) {
   EXPECT_EQ(h.ui.windows.windowCount, kMaxWindows - 1);
 
   Harness big;
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 2000 cells
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
-  ASSERT_TRUE(OpenWindow(big.ui, 1, 1, 25, 80, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));  // 8000: full
-  EXPECT_FALSE(OpenWindow(big.ui, 1, 1, 3, 3, 0x07, Frame::Single, Shadow::None, Opening::AtOnce));
+  ASSERT_TRUE(OpenWindow(big.ui, kWholeScreen, kPlain));  // 2000 cells
+  ASSERT_TRUE(OpenWindow(big.ui, kWholeScreen, kPlain));
+  ASSERT_TRUE(OpenWindow(big.ui, kWholeScreen, kPlain));
+  ASSERT_TRUE(OpenWindow(big.ui, kWholeScreen, kPlain));  // 8000: full
+  EXPECT_FALSE(OpenWindow(big.ui, kSmall, kPlain));
   EXPECT_EQ(big.ui.windows.poolUsed, kSavePoolCells);
 }
 
@@ -239,7 +246,7 @@ TEST(DirectWriters, RunOnAndClipping) {
   EXPECT_EQ(h.Text(2, 1, 2), "cd");
   QPRINT(h.ui.screen, 25, 79, "xyz", 0x1F);  // the last cell, then nothing
   EXPECT_EQ(h.Text(25, 79, 2), "xy");
-  QPRINT(h.ui.screen, 3, 0, "off", 0x1F);    // starts off the screen: nothing
+  QPRINT(h.ui.screen, 3, 0, "off", 0x1F);  // starts off the screen: nothing
   QFILL(h.ui.screen, 24, 79, 5, 5, '#', 0x1F);
   EXPECT_EQ(h.Text(25, 80, 1), "#");
   QATTR(h.ui.screen, 0, 0, 2, 2, 0x4F);
