@@ -16,7 +16,8 @@ import random
 import shutil
 import subprocess
 import tempfile
-import time
+
+from soundex_rate import best_pipe_time
 
 # Surnames of the kinds the system was made for: Polish, Czech, German and
 # Yiddish spellings, with letters that code page 437 lacks and the chart's
@@ -65,16 +66,6 @@ def names_file(count, directory):
     return path
 
 
-def best_pipe_time(binary, path, runs):
-    best = None
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run(f"cat '{path}' | '{binary}' dm | cat >/dev/null", shell=True, check=True)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best
-
-
 def ensure_java():
     """The comparison's tools, installed with apt-get where missing; False when they cannot be."""
     missing = []
@@ -110,7 +101,7 @@ def main():
     with tempfile.TemporaryDirectory() as directory:
         path = names_file(args.names, directory)
         size = os.path.getsize(path)
-        ours = best_pipe_time(args.binary, path, args.runs)
+        ours = best_pipe_time(args.binary, "dm", path, args.runs)
         theirs = commons_codec_time(path, args.runs, directory) if ensure_java() else None
         row = (f"| dm: {args.names:,} names ({size / 1e6:.1f} MB) through pipes, best of {args.runs} "
                f"| {args.names / ours:,.0f} names/s ({ours * 1000:.0f} ms) |")
@@ -123,7 +114,7 @@ def main():
             absurd = os.path.join(directory, "absurd.txt")
             with open(absurd, "w") as f:
                 f.write((name + "\n") * absurd_count)
-            took = best_pipe_time(args.binary, absurd, args.runs)
+            took = best_pipe_time(args.binary, "dm", absurd, args.runs)
             print(f"| dm: {absurd_count:,} names of {label} | {took / absurd_count * 1e6:.0f} µs a name |")
 
 

@@ -27,6 +27,17 @@ def names_file(count, directory):
     return path
 
 
+def best_pipe_time(binary, command, path, runs):
+    """The best of the runs, in seconds, of `cat path | stirps command | cat`."""
+    best = None
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(f"cat '{path}' | '{binary}' {command} | cat >/dev/null", shell=True, check=True)
+        elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", default="build-bench/src/stirps")
@@ -36,12 +47,7 @@ def main():
     with tempfile.TemporaryDirectory() as directory:
         path = names_file(args.names, directory)
         size = os.path.getsize(path)
-        best = None
-        for _ in range(args.runs):
-            start = time.perf_counter()
-            subprocess.run(f"cat '{path}' | '{args.binary}' soundex | cat >/dev/null", shell=True, check=True)
-            elapsed = time.perf_counter() - start
-            best = elapsed if best is None else min(best, elapsed)
+        best = best_pipe_time(args.binary, "soundex", path, args.runs)
     print(f"| soundex: {args.names:,} names ({size / 1e6:.1f} MB) through pipes, best of {args.runs} "
           f"| {args.names / best:,.0f} names/s ({best * 1000:.0f} ms) |")
 
